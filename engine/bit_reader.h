@@ -1,0 +1,114 @@
+// BitReader reads the dictionary container bit by bit, most significant bit
+// first. Every decoder of a database file owns one. The files are written by
+// writer/bit_writer.h; docs/format.md draws their bytes.
+//
+// A BitAddress names a bit of a file: a byte offset in the low bits and the
+// number of bits of that byte already used (the bit index, 0-7) in the top
+// three. Narrow addresses keep the offset in bits 0-20 and the bit index in
+// bits 21-23; wide ones keep the offset in bits 0-28 and the index in 29-31.
+//
+// The reader holds the whole file in memory (the files are small), but it
+// behaves as a reader with a current byte and a count of its unread bits:
+// "bits left" 0 means the current byte is used up and the next read first
+// moves on. That is what makes Tell() and ReadByte() at bits left 8 come out
+// as the format requires.
+//
+// Reading past the end of the file never touches memory outside the file: it
+// yields zero bits and sets overrun(), which stays set until ClearOverrun() or
+// the next Seek(). Decoders test it after each entry and report corruption.
+//
+// Not thread-safe: one reader is one position.
+
+#ifndef QUILLON_ENGINE_BIT_READER_H_
+#define QUILLON_ENGINE_BIT_READER_H_
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "engine/status.h"
+
+namespace quillon {
+
+class HuffmanTree;
+
+using BitAddress = uint32_t;
+
+// Address forms, shared by the reader and the writer.
+struct AddressForm {
+  int width;             // bytes per stored block address: 3 or 4
+  uint32_t offset_mask;  // 0x1FFFFF or 0x1FFFFFFF
+  int bit_index_shift;   // 21 or 29
+
+  static constexpr AddressForm Narrow() { return {3, 0x1FFFFF, 21}; }
+  static constexpr AddressForm Wide() { return {4, 0x1FFFFFFF, 29}; }
+
+  // Largest file whose every byte a form can address.
+  uint64_t max_file_size() const { return uint64_t{offset_mask} + 1; }
+
+  BitAddress Make(uint32_t byte_offset, int bit_index) const {
+    return (byte_offset & offset_mask) | (static_cast<uint32_t>(bit_index) << bit_index_shift);
+  }
+  uint32_t ByteOffset(BitAddress a) const { return a & offset_mask; }
+  int BitIndex(BitAddress a) const { return static_cast<int>((a >> bit_index_shift) & 0xFF); }
+};
+
+class BitReader {
+ public:
+  BitReader() = default;
+  BitReader(const BitReader&) = delete;
+  BitReader& operator=(const BitReader&) = delete;
+
+  // Reads the file at path. Sets the narrow form and positions at byte 0.
+  Status Open(const std::string& path);
+  // The same, over bytes already in memory (tests, the fuzzer).
+  void OpenBytes(std::string bytes);
+  void Close();
+  bool is_open() const { return open_; }
+
+  void UseWideAddresses() { form_ = AddressForm::Wide(); }
+  const AddressForm& form() const { return form_; }
+  uint64_t file_size() const { return data_.size(); }
+
+  // Positions at byte (a AND mask) with 8 - bit index bits left in it.
+  void Seek(BitAddress a);
+  // Makes the next byte current.
+  void Advance() { ++pos_; }
+  // REQUIRES: 1 <= n <= 8. The next n bits, most significant first.
+  unsigned ReadBits(int n);
+  // ReadBits(8), except that at bits left 8 the whole current byte is taken
+  // and bits left becomes 0 without moving on.
+  unsigned ReadByte();
+  unsigned ReadNibble() { return ReadBits(4); }
+  uint32_t Read24();
+  uint32_t Read32();
+  // Seeks to 0 and compares the next four bytes with magic.
+  bool CheckMagic(const char magic[4]);
+  // The address of the next unread bit (moves on first when bits left is 0).
+  BitAddress Tell();
+  // One symbol of tree: walks from the root, one bit per step.
+  // Returns -1 when the walk ran past the end of the file.
+  int Decode(const HuffmanTree& tree);
+
+  bool overrun() const { return overrun_; }
+  void ClearOverrun() { overrun_ = false; }
+
+ private:
+  // The current byte, or 0 (and overrun) past the end of the file.
+  unsigned CurrentByte() {
+    if (pos_ < data_.size()) return static_cast<unsigned char>(data_[pos_]);
+    overrun_ = true;
+    return 0;
+  }
+
+  std::string data_;
+  bool open_ = false;
+  uint64_t pos_ = 0;   // offset of the current byte
+  int bits_left_ = 8;  // unread bits of the current byte, 0-8
+  bool overrun_ = false;
+  AddressForm form_ = AddressForm::Narrow();
+};
+
+}  // namespace quillon
+
+#endif  // QUILLON_ENGINE_BIT_READER_H_

@@ -1,0 +1,282 @@
+// Decodes headword index files written by writer/headword_index_writer.cc;
+// see headword_index.h for the coding and docs/format.md for the bytes.
+
+#include "engine/headword_index.h"
+
+#include <cstring>
+
+namespace quillon {
+
+namespace {
+
+const char kMagic[4] = {'D', 'A', 'P', ' '};
+
+bool IsDroppedByNormalisation(unsigned char c) {
+  switch (c) {
+    case ' ': case '!': case '"': case '\'': case '(': case ')':
+    case ',': case '-': case '.': case ';': case '?': case '`':
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void NormaliseHeadword(char* text) {
+  // Dropping comes first, so input parentheses vanish while square brackets
+  // survive as parentheses.
+  char* out = text;
+  for (const char* in = text; *in != '\0'; ++in) {
+    if (!IsDroppedByNormalisation(static_cast<unsigned char>(*in))) *out++ = *in;
+  }
+  *out = '\0';
+  for (char* p = text; *p != '\0'; ++p) {
+    if (*p == '[') *p = '(';
+    else if (*p == ']') *p = ')';
+  }
+}
+
+Status HeadwordIndex::Open(const std::string& path, KeyComparator comparator) {
+  Close();
+  Status s = reader_.Open(path);
+  if (s.ok()) {
+    comparator_ = comparator;
+    s = ReadTables();
+  }
+  if (!s.ok()) {
+    Close();
+    return s.WithContext(path);
+  }
+  return s;
+}
+
+Status HeadwordIndex::OpenBytes(std::string bytes, KeyComparator comparator) {
+  Close();
+  reader_.OpenBytes(std::move(bytes));
+  comparator_ = comparator;
+  Status s = ReadTables();
+  if (!s.ok()) Close();
+  return s;
+}
+
+void HeadwordIndex::Close() {
+  reader_.Close();
+  comparator_ = nullptr;
+  blocks_ = BlockIndex();
+  char_tree_ = length_tree_ = prefix_tree_ = token_tree_ = HuffmanTree();
+  tokens_.clear();
+  max_length_ = 0;
+  cursor_ = -1;
+  normalised_search_ = false;
+  entries_decoded_ = 0;
+  current_.clear();
+  current_length_ = 0;
+  query_.clear();
+  scratch_.clear();
+  saved_.clear();
+}
+
+Status HeadwordIndex::ReadTables() {
+  if (comparator_ == nullptr) return Status::InvalidArgument("no comparator");
+  if (!reader_.CheckMagic(kMagic)) return Status::Corruption("not a headword index file (bad magic)");
+  Status s = blocks_.Read(&reader_);
+  if (!s.ok()) return s;
+
+  max_length_ = static_cast<int>(reader_.ReadBits(8));
+  if (!(s = char_tree_.Read(&reader_)).ok()) return s.WithContext("character tree");
+  if (!(s = length_tree_.Read(&reader_)).ok()) return s.WithContext("length tree");
+  if (!(s = prefix_tree_.Read(&reader_)).ok()) return s.WithContext("prefix tree");
+  if (blocks_.flags & kFlagTokenTable) {
+    unsigned count = reader_.ReadBits(8);
+    if (count == 0) count = 256;
+    if (!(s = token_tree_.Read(&reader_)).ok()) return s.WithContext("token-number tree");
+    tokens_.resize(count);
+    for (unsigned t = 0; t < count; ++t) {
+      const int length = reader_.Decode(length_tree_);
+      if (length < 0 || length > kMaxTokenLength) {
+        return Status::Corruption("token " + std::to_string(t) + " has a bad length");
+      }
+      for (int j = 0; j < length; ++j) {
+        const int c = reader_.Decode(char_tree_);
+        if (c <= 0) return Status::Corruption("token " + std::to_string(t) + " is malformed");
+        tokens_[t].push_back(static_cast<char>(c));
+      }
+    }
+  }
+  if (reader_.overrun()) return Status::Corruption("tables run past the end of the file");
+  current_.assign(kHeadwordBufferSize, '\0');
+  current_length_ = 0;
+  cursor_ = -1;
+  return Status::OK();
+}
+
+bool HeadwordIndex::EnableNormalisedSearch(bool on) {
+  normalised_search_ = on;
+  if (on) {
+    query_.assign(kHeadwordBufferSize, '\0');
+    scratch_.assign(kHeadwordBufferSize, '\0');
+    saved_.assign(kHeadwordBufferSize, '\0');
+  } else {
+    query_.clear();
+    scratch_.clear();
+    saved_.clear();
+  }
+  return true;
+}
+
+void HeadwordIndex::SeekBlock(uint32_t b) { reader_.Seek(blocks_.block_addresses[b]); }
+
+bool HeadwordIndex::DecodeNext() {
+  ++entries_decoded_;
+  const int p = reader_.Decode(prefix_tree_);
+  if (p < 0) return false;
+  if (static_cast<unsigned>(p) == kRepeatPrefix) return true;
+  // The prefix is taken from the previous headword, so it cannot be longer.
+  if (p > current_length_) return false;
+  const int k = reader_.Decode(length_tree_);
+  if (k < 0) return false;
+  int w = p;
+  for (int j = 0; j < k; ++j) {
+    const int s = reader_.Decode(char_tree_);
+    if (s <= 0) return false;
+    if (static_cast<unsigned>(s) == kTokenEscape) {
+      const int t = reader_.Decode(token_tree_);
+      if (t < 0 || static_cast<size_t>(t) >= tokens_.size()) return false;
+      const std::string& token = tokens_[t];
+      if (w + static_cast<int>(token.size()) > max_length_) return false;
+      std::memcpy(current_.data() + w, token.data(), token.size());
+      w += static_cast<int>(token.size());
+    } else {
+      if (w >= max_length_) return false;
+      current_[w++] = static_cast<char>(s);
+    }
+  }
+  current_[w] = '\0';
+  current_length_ = w;
+  return !reader_.overrun();
+}
+
+bool HeadwordIndex::DecodeEntries(uint32_t count) {
+  for (uint32_t j = 0; j < count; ++j) {
+    if (!DecodeNext()) {
+      // A corrupt entry leaves nothing to continue from.
+      cursor_ = -1;
+      current_[0] = '\0';
+      current_length_ = 0;
+      return false;
+    }
+  }
+  return true;
+}
+
+bool HeadwordIndex::HeadwordAt(int32_t number, char* out) {
+  out[0] = '\0';
+  if (current_.empty() || number < 0 || static_cast<uint32_t>(number) >= blocks_.entry_count) {
+    return false;
+  }
+  const uint32_t i = static_cast<uint32_t>(number);
+  const uint32_t block = i >> blocks_.block_shift;
+  uint32_t skip;
+  if (cursor_ == -1 || number < cursor_) {
+    SeekBlock(block);
+    skip = i & blocks_.block_mask;
+  } else if (number == cursor_) {
+    std::memcpy(out, current_.data(), current_length_ + 1);
+    return true;
+  } else if (number == cursor_ + 1) {
+    skip = 0;
+  } else if ((static_cast<uint32_t>(cursor_) >> blocks_.block_shift) == block) {
+    skip = i - static_cast<uint32_t>(cursor_) - 1;
+  } else {
+    SeekBlock(block);
+    skip = i & blocks_.block_mask;
+  }
+  cursor_ = number;
+  if (!DecodeEntries(skip + 1)) return false;
+  std::memcpy(out, current_.data(), current_length_ + 1);
+  return true;
+}
+
+int HeadwordIndex::CompareNormalisedCurrent() {
+  std::memcpy(scratch_.data(), current_.data(), current_length_ + 1);
+  NormaliseHeadword(scratch_.data());
+  return comparator_(query_.data(), scratch_.data());
+}
+
+int32_t HeadwordIndex::FindHeadword(const char* query, char* out) {
+  if (query == nullptr || !normalised_search_ || current_.empty()) return -1;
+  const size_t cut = strnlen(query, static_cast<size_t>(max_length_));
+  std::memcpy(query_.data(), query, cut);
+  query_[cut] = '\0';
+  NormaliseHeadword(query_.data());
+
+  // Binary search over the blocks' first headwords. On an equal normalised
+  // form step back one block when the raw query sorts first, since the run of
+  // equal forms may begin in the block before.
+  uint16_t lo = 0, hi = blocks_.block_count, mid = 0;
+  for (;;) {
+    mid = static_cast<uint16_t>((lo + hi) / 2);
+    if (mid == lo) break;
+    SeekBlock(mid);
+    if (!DecodeEntries(1)) return -1;
+    const int c = CompareNormalisedCurrent();
+    if (c > 0) {
+      lo = mid;
+    } else if (c < 0) {
+      hi = mid;
+    } else {
+      if (comparator_(query, current_.data()) < 0 && mid > 0) --mid;
+      break;
+    }
+  }
+
+  // Scan the block for the first headword not below the query.
+  uint32_t base = static_cast<uint32_t>(mid) << blocks_.block_shift;
+  const uint32_t n = blocks_.EntriesInBlock(mid);
+  SeekBlock(mid);
+  uint32_t i = 0;
+  int c = 1;
+  while (i < n) {
+    ++i;
+    if (!DecodeEntries(1)) return -1;
+    c = CompareNormalisedCurrent();
+    if (c <= 0) break;
+  }
+  // The whole block lies below the query: the answer is the next block's first.
+  if (c > 0 && base + i < blocks_.entry_count) {
+    base += n;
+    i = 1;
+    if (!DecodeEntries(1)) return -1;
+    c = CompareNormalisedCurrent();
+  }
+
+  // Among equal normalised forms prefer the first headword equal to the raw
+  // query; without one, keep the first of the run (or the last headword of
+  // the index, when the run reaches it).
+  if (c == 0 && comparator_(query, current_.data()) != 0) {
+    const uint32_t saved_i = i;
+    const BitAddress saved_at = reader_.Tell();
+    const int saved_length = current_length_;
+    std::memcpy(saved_.data(), current_.data(), current_length_ + 1);
+    for (;;) {
+      if (base + i >= blocks_.entry_count) break;
+      ++i;
+      if (!DecodeEntries(1)) return -1;
+      if (comparator_(query, current_.data()) == 0) break;
+      if (CompareNormalisedCurrent() != 0) {
+        reader_.Seek(saved_at);
+        std::memcpy(current_.data(), saved_.data(), saved_length + 1);
+        current_length_ = saved_length;
+        i = saved_i;
+        break;
+      }
+    }
+  }
+
+  cursor_ = static_cast<int32_t>(base + i - 1);
+  if (out != nullptr) std::memcpy(out, current_.data(), current_length_ + 1);
+  return cursor_;
+}
+
+}  // namespace quillon

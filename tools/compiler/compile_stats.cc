@@ -1,0 +1,78 @@
+// Names of the compiler's counters, as the build prints them and
+// docs/compiler.md lists them.
+
+#include "tools/compiler/compile_stats.h"
+
+#include <cinttypes>
+#include <cstdio>
+
+namespace quillon {
+
+const char* DropName(Drop reason) {
+  switch (reason) {
+    case Drop::kDatabaseEntry: return "database entry";
+    case Drop::kRunOnSentence: return "run-on sentence";
+    case Drop::kSubEntry: return "sub-entry";
+    case Drop::kCrossReference: return "cross-reference";
+    case Drop::kAbbreviationExpansion: return "abbreviation expansion";
+    case Drop::kScientificName: return "scientific name";
+    case Drop::kTooManyWords: return "too many words";
+    case Drop::kTooLong: return "too long";
+    case Drop::kEmptyItem: return "empty item";
+    case Drop::kDuplicateInEntry: return "duplicate in entry";
+    case Drop::kVariantFragment: return "variant fragment";
+    case Drop::kNoTranslations: return "no translations";
+    case Drop::kHeadwordTooLong: return "headword too long";
+    case Drop::kRecordFull: return "record full";
+    case Drop::kCount: break;
+  }
+  return "?";
+}
+
+const char* FixName(Fix fix) {
+  switch (fix) {
+    case Fix::kPronunciation: return "pronunciation removed";
+    case Fix::kInflectionNote: return "inflection note removed";
+    case Fix::kLongGloss: return "long gloss removed";
+    case Fix::kStrayParenthesis: return "stray parenthesis";
+    case Fix::kLabelMoved: return "label moved after its word";
+    case Fix::kGluedLabelJoined: return "glued label joined";
+    case Fix::kGluedLabelSpaced: return "glued label spaced";
+    case Fix::kMojibake: return "mojibake repaired";
+    case Fix::kHomographNumber: return "homograph number removed";
+    case Fix::kWordsRejoined: return "words rejoined";
+    case Fix::kWordsSplitAtCapital: return "words split at capital";
+    case Fix::kPairRepeated: return "pair repeated";
+    case Fix::kCount: break;
+  }
+  return "?";
+}
+
+std::string CompileStats::ToString() const {
+  std::string out;
+  char line[160];
+  out += "dropped:\n";
+  for (int i = 0; i < static_cast<int>(Drop::kCount); ++i) {
+    if (drops_[i] == 0) continue;
+    std::snprintf(line, sizeof(line), "  %-26s %10" PRId64 "\n", DropName(static_cast<Drop>(i)), drops_[i]);
+    out += line;
+  }
+  out += "cleaned or repaired:\n";
+  for (int i = 0; i < static_cast<int>(Fix::kCount); ++i) {
+    if (fixes_[i] == 0) continue;
+    std::snprintf(line, sizeof(line), "  %-26s %10" PRId64 "\n", FixName(static_cast<Fix>(i)), fixes_[i]);
+    out += line;
+  }
+  for (const auto& [page, changes] : transliterations_) {
+    std::snprintf(line, sizeof(line), "transliterated into %d:\n", page);
+    out += line;
+    for (const auto& [cp, change] : changes) {
+      std::snprintf(line, sizeof(line), "  U+%04X -> \"%s\" (%s) %10" PRId64 "\n", static_cast<unsigned>(cp),
+                    change.replacement.c_str(), change.method.c_str(), change.count);
+      out += line;
+    }
+  }
+  return out;
+}
+
+}  // namespace quillon

@@ -1,0 +1,87 @@
+// CompileStats counts what the dictionary compiler left out, repaired or
+// transliterated on its way from the dictd sources to the lexicon, by reason.
+// The entry parser, the transliterators and the lexicon builder each add to
+// one object; the build prints it, and docs/compiler.md explains every reason.
+//
+// Not thread-safe: one build owns one object.
+
+#ifndef QUILLON_TOOLS_COMPILER_COMPILE_STATS_H_
+#define QUILLON_TOOLS_COMPILER_COMPILE_STATS_H_
+
+#include <cstdint>
+#include <map>
+#include <string>
+
+namespace quillon {
+
+// Something left out of the lexicon.
+enum class Drop {
+  kDatabaseEntry,          // an entry of the 00-database-* family (the dictionary's own notes)
+  kRunOnSentence,          // a sentence after a sense's first: sub-entries and examples
+  kSubEntry,               // the rest of a sense from a derived form of the headword on
+  kCrossReference,         // "(bak.) word": a pointer to another headword, not a translation
+  kAbbreviationExpansion,  // the English spelled-out form of an abbreviation headword
+  kScientificName,         // a Latin plant or animal name after a (bot.) or (zool.) label
+  kTooManyWords,           // a translation of more words than a translation has
+  kTooLong,                // a translation longer in bytes than a translation is
+  kEmptyItem,              // nothing left of an equivalent after cleaning
+  kDuplicateInEntry,       // the same translation twice in one entry
+  kVariantFragment,        // a headword spelling given as a fragment, e.g. "-logue"
+  kNoTranslations,         // a headword whose entries gave no translation at all
+  kHeadwordTooLong,        // a text longer than a headword index can hold
+  kRecordFull,             // a translation beyond what one record or its text area holds
+  kCount
+};
+
+// Something kept, but cleaned or repaired on the way.
+enum class Fix {
+  kPronunciation,       // "/.../" removed from a headword line
+  kInflectionNote,      // "(-ped, -ping)", "(went, gone)" removed
+  kLongGloss,           // a parenthesised explanation of more than a few words removed
+  kStrayParenthesis,    // an unmatched ")" removed or an unclosed "(" closed
+  kLabelMoved,          // a label or gloss before its word moved after it
+  kGluedLabelJoined,    // "(kıs.)a" back to "kısa": a word the source took for a label
+  kGluedLabelSpaced,    // "(zool.)Acanthophis": a label that lost its space
+  kMojibake,            // a Turkish letter read in the wrong code page ("ý" for "ı")
+  kHomographNumber,     // "ear(1)": the number of a homograph removed
+  kWordsRejoined,       // "humanbeing" back to "human being" from the English headwords
+  kWordsSplitAtCapital, // "AsiaMinor" to "Asia Minor"
+  kPairRepeated,        // a translation pair given again (a homograph or the other dictionary)
+  kCount
+};
+
+const char* DropName(Drop reason);
+const char* FixName(Fix fix);
+
+// One character that a code page lacks, and what it became.
+struct Transliteration {
+  std::string replacement;  // UTF-8
+  std::string method;       // "table", "iconv" or "last resort"
+  int64_t count = 0;
+};
+
+class CompileStats {
+ public:
+  void Add(Drop reason, int64_t n = 1) { drops_[static_cast<int>(reason)] += n; }
+  void Add(Fix fix, int64_t n = 1) { fixes_[static_cast<int>(fix)] += n; }
+  int64_t Count(Drop reason) const { return drops_[static_cast<int>(reason)]; }
+  int64_t Count(Fix fix) const { return fixes_[static_cast<int>(fix)]; }
+
+  // Transliterations by code page (1252, 1254) and code point.
+  std::map<int, std::map<uint32_t, Transliteration>>& transliterations() { return transliterations_; }
+  const std::map<int, std::map<uint32_t, Transliteration>>& transliterations() const {
+    return transliterations_;
+  }
+
+  // A few lines per group, every non-zero counter by name, in a fixed order.
+  std::string ToString() const;
+
+ private:
+  int64_t drops_[static_cast<int>(Drop::kCount)] = {};
+  int64_t fixes_[static_cast<int>(Fix::kCount)] = {};
+  std::map<int, std::map<uint32_t, Transliteration>> transliterations_;
+};
+
+}  // namespace quillon
+
+#endif  // QUILLON_TOOLS_COMPILER_COMPILE_STATS_H_

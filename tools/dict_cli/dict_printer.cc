@@ -1,0 +1,209 @@
+// Lookups, lists, searches and phrases printed for people; see dict_printer.h.
+
+#include "tools/dict_cli/dict_printer.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cstring>
+#include <iomanip>
+#include <ostream>
+
+#include "engine/code_page.h"
+#include "engine/collation.h"
+#include "engine/dictionary_database.h"
+#include "engine/headword_search_worker.h"
+#include "engine/phrase_translation_worker.h"
+#include "engine/record_file.h"
+#include "engine/script_class.h"
+
+namespace quillon {
+
+namespace {
+
+// "→", spelled in bytes so the output is UTF-8 whatever the compiler assumes.
+const char kArrow[] = "\xE2\x86\x92";
+
+int CodePageOf(int language) { return language == kLanguageEnglish ? kCodePageWestern : kCodePageTurkish; }
+
+// The UTF-8 text in language's code page; false when it has a character the
+// code page lacks (or is not UTF-8).
+bool ToStored(std::string_view utf8, int language, std::string* stored) {
+  return Utf8ToCodePage(utf8, CodePageOf(language), stored);
+}
+
+std::string ToUtf8(std::string_view stored, int language) {
+  return CodePageToUtf8(stored, CodePageOf(language));
+}
+
+// The comparison form of exact lookups: the database upper-cases both sides
+// with the language-2 table, whatever the language.
+std::string ExactForm(std::string text) {
+  ToUpperLanguage2(text.data());
+  return text;
+}
+
+// " [V]", " [N, F]", " [PL]" or "" for a tag without labels.
+std::string Labels(WordClassTag tag) {
+  const std::string part = PartOfSpeechLabel(tag);
+  const std::string gender = GenderNumberLabel(tag);
+  if (part.empty() && gender.empty()) return "";
+  return " [" + part + (part.empty() || gender.empty() ? "" : ", ") + gender + "]";
+}
+
+// A translation "context: word" is shown as "word".
+const char* ShownPart(const char* text) {
+  const char* colon = std::strstr(text, ": ");
+  return colon != nullptr ? colon + 2 : text;
+}
+
+// The headword numbers equal to headword `number` up to case, in index
+// order: the entries a person means by the word. Equal headwords sort next
+// to each other.
+std::vector<int32_t> EqualHeadwords(DictionaryDatabase* database, int language, int32_t number) {
+  const std::string form = ExactForm(database->GetHeadword(number, language));
+  const int32_t count = static_cast<int32_t>(database->CountOf(language));
+  int32_t first = number;
+  while (first > 0 && ExactForm(database->GetHeadword(first - 1, language)) == form) --first;
+  int32_t last = number;
+  while (last + 1 < count && ExactForm(database->GetHeadword(last + 1, language)) == form) ++last;
+  std::vector<int32_t> numbers;
+  for (int32_t n = first; n <= last; ++n) numbers.push_back(n);
+  return numbers;
+}
+
+void PrintEntry(DictionaryDatabase* database, int32_t number, int source, std::ostream& out) {
+  const int target = OtherLanguage(source);
+  out << ToUtf8(database->GetHeadword(number, source), source) << " (" << LanguageName(source) << ' '
+      << kArrow << ' ' << LanguageName(target) << ")\n";
+  const TranslationResult result = database->GetTranslation(number, source, target, false);
+  if (result.stored_texts == 0) {
+    out << "  (no translations)\n";
+    return;
+  }
+  for (int i = 0; i < result.stored_texts; ++i) {
+    out << "  " << i + 1 << ". " << ToUtf8(ShownPart(result.Text(i)), target) << Labels(result.tags[i])
+        << '\n';
+  }
+}
+
+void PrintNearestHeadwords(DictionaryDatabase* database, const std::string& stored, int language,
+                           std::ostream& out) {
+  const uint32_t count = database->CountOf(language);
+  database->SetCurrentCount(count);
+  const int32_t nearest = database->FindEntry(stored.c_str(), language, false);
+  if (nearest < 0) return;
+  // A window of headwords with the nearest in the middle, kept inside the index.
+  const int32_t last_start = std::max<int32_t>(0, static_cast<int32_t>(count) - kNearestHeadwordsShown);
+  const int32_t start = std::clamp<int32_t>(nearest - kNearestHeadwordsShown / 2, 0, last_start);
+  const int32_t end = std::min<int32_t>(static_cast<int32_t>(count), start + kNearestHeadwordsShown);
+  out << "Nearest " << LanguageName(language) << " headwords:\n";
+  for (int32_t n = start; n < end; ++n) {
+    out << (n == nearest ? "  > " : "    ") << ToUtf8(database->GetHeadword(n, language), language) << '\n';
+  }
+}
+
+}  // namespace
+
+const char* LanguageName(int language) { return language == kLanguageEnglish ? "English" : "Turkish"; }
+
+int OtherLanguage(int language) { return language == kLanguageEnglish ? kLanguageTurkish : kLanguageEnglish; }
+
+bool PrintWordLookup(DictionaryDatabase* database, std::string_view word, const std::vector<int>& sources,
+                     std::ostream& out) {
+  struct Form {
+    int language;
+    std::string stored;
+  };
+  std::vector<Form> forms;  // the word in each source language that can write it
+  for (int language : sources) {
+    std::string stored;
+    if (ToStored(word, language, &stored)) forms.push_back({language, stored});
+  }
+
+  bool found = false;
+  for (const Form& form : forms) {
+    // No headword is longer than a query; a longer word would match its cut.
+    if (form.stored.size() > static_cast<size_t>(DictionaryDatabase::kMaxQueryLength)) continue;
+    const int32_t number = database->FindEntry(form.stored.c_str(), form.language, true);
+    if (number < 0) continue;
+    for (int32_t n : EqualHeadwords(database, form.language, number)) {
+      if (found) out << '\n';
+      PrintEntry(database, n, form.language, out);
+      found = true;
+    }
+  }
+  if (found) return true;
+
+  out << '"' << word << "\" is not in the dictionary.\n";
+  if (forms.empty()) {
+    out << "It has letters that no language of this dictionary is written in.\n";
+  }
+  for (const Form& form : forms) PrintNearestHeadwords(database, form.stored, form.language, out);
+  return false;
+}
+
+void PrintHeadwordList(DictionaryDatabase* database, int language, std::ostream& out) {
+  const uint32_t count = database->CountOf(language);
+  out << LanguageName(language) << " headwords (" << count << "):\n";
+  const int width = static_cast<int>(std::to_string(count > 0 ? count - 1 : 0).size());
+  for (uint32_t n = 0; n < count; ++n) {
+    out << std::setw(width) << n << "  "
+        << ToUtf8(database->GetHeadword(static_cast<int32_t>(n), language), language) << '\n';
+  }
+}
+
+size_t PrintHeadwordSearch(DictionaryDatabase* database, std::string_view text, int language,
+                           std::ostream& out) {
+  std::vector<std::string> found;
+  std::string stored;
+  // Text the language cannot write is in none of its headwords.
+  if (ToStored(text, language, &stored)) {
+    database->SetCurrentCount(database->CountOf(language));
+    HeadwordSearchCallbacks callbacks;
+    callbacks.found = [&found](const std::string& headword) { found.push_back(headword); };
+    const std::atomic<bool> abort{false};
+    HeadwordSearchWorker(database, language, stored, abort, callbacks);
+  }
+  out << LanguageName(language) << " headwords containing \"" << text << "\" (" << found.size() << "):\n";
+  for (const std::string& headword : found) out << "  " << ToUtf8(headword, language) << '\n';
+  return found.size();
+}
+
+bool PrintPhraseTranslation(DictionaryDatabase* database, std::string_view text, int source_language,
+                            std::ostream& out) {
+  std::string stored;
+  if (!ToStored(text, source_language, &stored)) {
+    out << "The text has letters that " << LanguageName(source_language) << " is not written in.\n";
+    return false;
+  }
+  const std::atomic<bool> abort{false};
+  const std::string output =
+      PhraseTranslationWorker(database, source_language, OtherLanguage(source_language), stored, abort, nullptr);
+
+  // The output mixes translations with source words copied as they are, so
+  // it holds bytes of both code pages. Windows-1254 reads both right: it
+  // differs from Windows-1252 only where 1252 has the Icelandic letters
+  // Ð Ý Þ ð ý þ (Turkish Ğ İ Ş ğ ı ş there) and Ž ž, none of them English.
+  const std::string utf8 = CodePageToUtf8(output, kCodePageTurkish);
+
+  // Line breaks come back as the word "\r\n" between spaces.
+  std::vector<std::string> lines(1);
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    const char c = utf8[i];
+    if (c == '\r' || c == '\n') {
+      if (c == '\r' && i + 1 < utf8.size() && utf8[i + 1] == '\n') ++i;
+      lines.emplace_back();
+    } else {
+      lines.back() += c;
+    }
+  }
+  while (lines.size() > 1 && lines.back().find_first_not_of(' ') == std::string::npos) lines.pop_back();
+  for (std::string& line : lines) {
+    const size_t begin = line.find_first_not_of(' ');
+    const size_t end = line.find_last_not_of(' ');
+    out << (begin == std::string::npos ? std::string() : line.substr(begin, end + 1 - begin)) << '\n';
+  }
+  return true;
+}
+
+}  // namespace quillon

@@ -1,0 +1,64 @@
+// The people's face of quillon-dict: word lookups, headword lists, headword
+// searches and phrase translations, printed for a terminal.
+//
+// People type and read UTF-8; the database stores each language in its code
+// page (Windows-1252 English, Windows-1254 Turkish). So every text a person
+// gives is converted into the code page of the language it is looked up in,
+// and every text printed is converted back from the code page of the
+// language it belongs to. A typed word is tried as English and as Turkish:
+// "şarkı" cannot be English, "café" can be both.
+//
+// Each function borrows an open database (languages 1 and 11) and may set
+// its currentCount. Not thread-safe: no worker may run on the database.
+
+#ifndef QUILLON_TOOLS_DICT_CLI_DICT_PRINTER_H_
+#define QUILLON_TOOLS_DICT_CLI_DICT_PRINTER_H_
+
+#include <cstddef>
+#include <iosfwd>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace quillon {
+
+class DictionaryDatabase;
+
+// How many headwords a miss shows around the nearest one.
+constexpr int kNearestHeadwordsShown = 5;
+
+// "English" for 1, "Turkish" for 11.
+const char* LanguageName(int language);
+// The other language of the edition: 11 for 1, 1 for 11.
+int OtherLanguage(int language);
+
+// Looks word (UTF-8) up as a headword of each source language in turn and
+// prints every entry it names, headwords equal up to case included:
+//
+//   abandon (English → Turkish)
+//     1. terk etmek [V]
+//     2. bırakmak [V]
+//
+// When it is a headword in none of them, prints that it was not found and,
+// for each source language whose letters can write it, the headwords around
+// the nearest one, the nearest marked with ">". Returns whether it was found.
+bool PrintWordLookup(DictionaryDatabase* database, std::string_view word, const std::vector<int>& sources,
+                     std::ostream& out);
+
+// Prints a heading and every headword of language with its number.
+void PrintHeadwordList(DictionaryDatabase* database, int language, std::ostream& out);
+
+// Prints a heading and the headwords of language that contain text (UTF-8),
+// ignoring case. Returns how many were listed.
+size_t PrintHeadwordSearch(DictionaryDatabase* database, std::string_view text, int language,
+                           std::ostream& out);
+
+// Translates text (UTF-8) word group by word group and prints the result,
+// one output line per line of the text. Returns false, having said why,
+// when the source language's code page cannot write the text.
+bool PrintPhraseTranslation(DictionaryDatabase* database, std::string_view text, int source_language,
+                            std::ostream& out);
+
+}  // namespace quillon
+
+#endif  // QUILLON_TOOLS_DICT_CLI_DICT_PRINTER_H_

@@ -1,0 +1,292 @@
+// BuildHeadwordIndex: checks the words, then for each candidate layout (block
+// size, token table or none) plans every entry (prefix code and items),
+// counts the symbols of each code tree, builds the trees and lets the
+// container writer lay out the file. engine/headword_index.cc decodes it.
+
+#include "writer/headword_index_writer.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <string_view>
+#include <utility>
+
+#include "engine/block_index.h"
+#include "engine/collation.h"
+#include "engine/headword_index.h"
+#include "writer/bit_writer.h"
+#include "writer/container_writer.h"
+#include "writer/headword_sort.h"
+#include "writer/huffman_builder.h"
+#include "writer/token_table.h"
+
+namespace quillon {
+
+namespace {
+
+const char kHeadwordMagic[] = "DAP ";
+
+// The prefix code of word after prev: the bytes they share, but never the
+// reserved 223 (then one byte fewer is shared). REQUIRES: word != prev.
+unsigned PrefixCode(const std::string& prev, const std::string& word) {
+  const size_t limit = std::min(prev.size(), word.size());
+  size_t shared = 0;
+  while (shared < limit && prev[shared] == word[shared]) ++shared;
+  if (shared == kRepeatPrefix) --shared;
+  return static_cast<unsigned>(shared);
+}
+
+std::string Quoted(const std::string& word) { return "\"" + word + "\""; }
+
+Status CheckWords(const std::vector<std::string>& words, KeyComparator compare) {
+  std::string prev_norm;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    const std::string where = "headword " + std::to_string(i) + " " + Quoted(word);
+    if (word.size() > static_cast<size_t>(kMaxHeadwordLength)) {
+      return Status::InvalidArgument(where + " is longer than " + std::to_string(kMaxHeadwordLength) +
+                                     " bytes");
+    }
+    for (char c : word) {
+      if (c == '\0') return Status::InvalidArgument(where + " contains byte 0");
+      if (static_cast<unsigned char>(c) == kTokenEscape) {
+        return Status::InvalidArgument(where + " contains byte 1, the token escape");
+      }
+    }
+    std::string norm = NormalisedHeadword(word);
+    if (i > 0 && !MayFollow(compare, prev_norm, norm)) {
+      return Status::InvalidArgument(where + " is out of order after " + Quoted(words[i - 1]) +
+                                     " (sort with SortHeadwords)");
+    }
+    prev_norm = std::move(norm);
+  }
+  return Status::OK();
+}
+
+// The bytes each headword adds to the one before, over the whole list as if
+// it were one block: what the token table is learned from.
+std::vector<WeightedText> StoredParts(const std::vector<std::string>& words) {
+  std::map<std::string, uint64_t> counts;
+  for (size_t i = 0; i < words.size(); ++i) {
+    if (i == 0) {
+      ++counts[words[0]];
+    } else if (words[i] != words[i - 1]) {
+      ++counts[words[i].substr(PrefixCode(words[i - 1], words[i]))];
+    }
+  }
+  return std::vector<WeightedText>(counts.begin(), counts.end());
+}
+
+// One layout of the file, planned entry by entry and ready to write.
+class IndexPlan {
+ public:
+  // tokens: the token table, or null for none. It must outlive the plan.
+  IndexPlan(const std::vector<std::string>& words, int block_size, const TokenTable* tokens);
+
+  Status Write(bool force_wide, std::string* file_bytes, HeadwordIndexStats* stats) const;
+
+ private:
+  bool EncodeItem(TextItem item, BitWriter* out) const;
+  Status EncodeEntry(uint32_t i, BitWriter* out) const;
+  Status EncodeKindPart(BitWriter* out) const;
+
+  const std::vector<std::string>& words_;
+  const int block_size_;
+  const TokenTable* const tokens_;
+  int max_length_ = 0;
+  std::vector<uint8_t> prefix_;       // prefix code of each entry
+  std::vector<TextItem> items_;       // the items of all entries, back to back
+  std::vector<size_t> items_begin_;   // entry i: items_[items_begin_[i], items_begin_[i + 1])
+  HuffmanBuilder chars_, lengths_, prefixes_, token_numbers_;
+};
+
+IndexPlan::IndexPlan(const std::vector<std::string>& words, int block_size, const TokenTable* tokens)
+    : words_(words), block_size_(block_size), tokens_(tokens) {
+  SymbolCounts char_counts{}, length_counts{}, prefix_counts{}, token_counts{};
+  std::vector<TextItem> split;
+  prefix_.reserve(words.size());
+  items_begin_.reserve(words.size() + 1);
+  for (size_t i = 0; i < words.size(); ++i) {
+    const std::string& word = words[i];
+    max_length_ = std::max(max_length_, static_cast<int>(word.size()));
+    unsigned p = 0;
+    if (i % static_cast<size_t>(block_size) != 0) {
+      p = word == words[i - 1] ? kRepeatPrefix : PrefixCode(words[i - 1], word);
+    }
+    prefix_.push_back(static_cast<uint8_t>(p));
+    ++prefix_counts[p];
+    items_begin_.push_back(items_.size());
+    if (p == kRepeatPrefix) continue;
+
+    const std::string_view rest = std::string_view(word).substr(p);
+    if (tokens_ != nullptr) {
+      tokens_->Split(rest, &split);
+    } else {
+      split.assign(rest.begin(), rest.end());
+      for (TextItem& item : split) item &= 0xFF;  // chars may be signed
+    }
+    ++length_counts[split.size()];
+    for (TextItem item : split) {
+      if (item < kFirstTokenItem) {
+        ++char_counts[item];
+      } else {
+        ++char_counts[kTokenEscape];
+        ++token_counts[item - kFirstTokenItem];
+      }
+    }
+    items_.insert(items_.end(), split.begin(), split.end());
+  }
+  items_begin_.push_back(items_.size());
+
+  if (tokens_ != nullptr) {
+    for (const std::string& token : tokens_->tokens()) {
+      ++length_counts[token.size()];
+      for (char c : token) ++char_counts[static_cast<uint8_t>(c)];
+    }
+    token_numbers_ = HuffmanBuilder(token_counts);
+  }
+  chars_ = HuffmanBuilder(char_counts);
+  lengths_ = HuffmanBuilder(length_counts);
+  prefixes_ = HuffmanBuilder(prefix_counts);
+}
+
+bool IndexPlan::EncodeItem(TextItem item, BitWriter* out) const {
+  if (item < kFirstTokenItem) return chars_.Encode(item, out);
+  return chars_.Encode(kTokenEscape, out) && token_numbers_.Encode(item - kFirstTokenItem, out);
+}
+
+Status IndexPlan::EncodeEntry(uint32_t i, BitWriter* out) const {
+  bool ok = prefixes_.Encode(prefix_[i], out);
+  if (prefix_[i] != kRepeatPrefix) {
+    const size_t begin = items_begin_[i], end = items_begin_[i + 1];
+    ok = ok && lengths_.Encode(static_cast<unsigned>(end - begin), out);
+    for (size_t j = begin; ok && j < end; ++j) ok = EncodeItem(items_[j], out);
+  }
+  return ok ? Status::OK() : Status::Corruption("a symbol of the entry has no code");
+}
+
+Status IndexPlan::EncodeKindPart(BitWriter* out) const {
+  out->WriteBits(static_cast<uint32_t>(max_length_), 8);
+  chars_.WriteTree(out);
+  lengths_.WriteTree(out);
+  prefixes_.WriteTree(out);
+  if (tokens_ == nullptr) return Status::OK();
+
+  out->WriteBits(static_cast<uint32_t>(tokens_->size()) & 0xFF, 8);  // 256 is stored as 0
+  token_numbers_.WriteTree(out);
+  for (const std::string& token : tokens_->tokens()) {
+    bool ok = lengths_.Encode(static_cast<unsigned>(token.size()), out);
+    for (size_t j = 0; ok && j < token.size(); ++j) ok = chars_.Encode(static_cast<uint8_t>(token[j]), out);
+    if (!ok) return Status::Corruption("a symbol of token " + Quoted(token) + " has no code");
+  }
+  return Status::OK();
+}
+
+Status IndexPlan::Write(bool force_wide, std::string* file_bytes, HeadwordIndexStats* stats) const {
+  ContainerOptions options;
+  options.magic = kHeadwordMagic;
+  options.flags = tokens_ != nullptr ? kFlagTokenTable : 0;
+  options.block_size = block_size_;
+  options.entry_count = static_cast<uint32_t>(words_.size());
+  options.force_wide = force_wide;
+  ContainerLayout layout;
+  const Status s = WriteContainer(
+      options, [this](uint32_t i, BitWriter* out) { return EncodeEntry(i, out); },
+      [this](BitWriter* out) { return EncodeKindPart(out); }, file_bytes, &layout);
+  if (s.ok() && stats != nullptr) {
+    stats->block_size = block_size_;
+    stats->wide = layout.wide;
+    stats->token_count = tokens_ != nullptr ? tokens_->size() : 0;
+    stats->file_size = file_bytes->size();
+  }
+  return s;
+}
+
+}  // namespace
+
+Status BuildHeadwordIndex(const std::vector<std::string>& sorted_words, const HeadwordIndexOptions& options,
+                          std::string* file_bytes, HeadwordIndexStats* stats) {
+  file_bytes->clear();
+  const KeyComparator compare = ComparatorForLanguage(options.language);
+  if (compare == nullptr) {
+    return Status::InvalidArgument("language " + std::to_string(options.language) + " is neither 1 nor 2");
+  }
+  if (sorted_words.empty()) return Status::InvalidArgument("no headwords");
+  if (sorted_words.size() > kMaxEntryCount) {
+    return Status::InvalidArgument(std::to_string(sorted_words.size()) + " headwords; at most " +
+                                   std::to_string(kMaxEntryCount) + " fit an index");
+  }
+  if (options.block_size != 0 && !IsValidBlockSize(options.block_size)) {
+    return Status::InvalidArgument("block size " + std::to_string(options.block_size) +
+                                   " is not a power of two from 2 to 256");
+  }
+  Status s = CheckWords(sorted_words, compare);
+  if (!s.ok()) return s;
+
+  const uint32_t count = static_cast<uint32_t>(sorted_words.size());
+  std::vector<int> block_sizes;
+  for (int size = 2; size <= 256; size *= 2) {
+    if ((options.block_size == 0 || size == options.block_size) && BlockCount(count, size) <= kMaxBlocks) {
+      block_sizes.push_back(size);
+    }
+  }
+  if (block_sizes.empty()) {
+    return Status::InvalidArgument(std::to_string(count) + " headwords need more than " +
+                                   std::to_string(kMaxBlocks) + " blocks");
+  }
+
+  using Tokens = HeadwordIndexOptions::Tokens;
+  TokenTable table;
+  std::vector<const TokenTable*> token_choices;  // null: no token table
+  if (options.tokens != Tokens::kAlways) token_choices.push_back(nullptr);
+  if (options.tokens != Tokens::kNever) {
+    table = TokenTable::Learn(StoredParts(sorted_words), /*require_gain=*/options.tokens == Tokens::kAuto);
+    if (options.tokens == Tokens::kAlways && table.empty()) {
+      // No stored part has two bytes: take any two-byte piece of a headword.
+      for (const std::string& word : sorted_words) {
+        if (word.size() >= 2) {
+          table = TokenTable({word.substr(0, 2)});
+          break;
+        }
+      }
+      if (table.empty()) return Status::InvalidArgument("no headword has 2 bytes to make a token of");
+    }
+    if (!table.empty()) token_choices.push_back(&table);
+  }
+
+  // Each candidate's file size; then the smallest block size within the
+  // slack of the smallest file, and at that block size the smaller file.
+  struct Candidate {
+    int block_size;
+    const TokenTable* tokens;
+    size_t size;
+  };
+  std::vector<Candidate> candidates;
+  if (block_sizes.size() * token_choices.size() > 1) {
+    std::string scratch;
+    for (int size : block_sizes) {
+      for (const TokenTable* tokens : token_choices) {
+        HeadwordIndexStats trial;
+        s = IndexPlan(sorted_words, size, tokens).Write(options.force_wide, &scratch, &trial);
+        if (!s.ok()) return s;
+        candidates.push_back({size, tokens, trial.file_size});
+      }
+    }
+  } else {
+    candidates.push_back({block_sizes[0], token_choices[0], 0});
+  }
+  size_t smallest = SIZE_MAX;
+  for (const Candidate& c : candidates) smallest = std::min(smallest, c.size);
+  const Candidate* chosen = nullptr;
+  for (const Candidate& c : candidates) {  // by block size, no tokens first
+    if (chosen != nullptr && c.block_size != chosen->block_size) break;
+    if (c.size * 100 > smallest * (100 + kBlockSizeSlackPercent)) continue;
+    if (chosen == nullptr || c.size < chosen->size) chosen = &c;
+  }
+
+  s = IndexPlan(sorted_words, chosen->block_size, chosen->tokens).Write(options.force_wide, file_bytes, stats);
+  if (!s.ok()) file_bytes->clear();
+  return s;
+}
+
+}  // namespace quillon

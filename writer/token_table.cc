@@ -1,0 +1,152 @@
+// TokenTable: byte-pair merging to propose tokens, a gain estimate to keep the
+// useful ones, and a shortest-path split to use them.
+
+#include "writer/token_table.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstddef>
+
+#include "engine/headword_index.h"
+
+namespace quillon {
+
+namespace {
+
+// Merges proposed before choosing: more than the table holds, because some
+// merges only lead to longer ones and end up unused.
+constexpr int kMaxMerges = 2 * kMaxTokens;
+constexpr uint32_t kSymbolRange = 256 + kMaxMerges;
+
+// Symbols a text costs with and without a token of `length` bytes used `uses`
+// times, less what the table entry costs (its length, its bytes and about two
+// symbols' worth for its leaf in the token-number tree).
+int64_t TokenGain(uint64_t uses, size_t length) {
+  const int64_t len = static_cast<int64_t>(length);
+  return static_cast<int64_t>(uses) * (len - 2) - (len + 2);
+}
+
+}  // namespace
+
+TokenTable::TokenTable(std::vector<std::string> tokens) : tokens_(std::move(tokens)), by_first_byte_(256) {
+  assert(tokens_.size() <= static_cast<size_t>(kMaxTokens));
+  for (size_t t = 0; t < tokens_.size(); ++t) {
+    assert(tokens_[t].size() >= 2 && tokens_[t].size() <= static_cast<size_t>(kMaxTokenLength));
+    by_first_byte_[static_cast<uint8_t>(tokens_[t][0])].push_back(static_cast<int>(t));
+  }
+}
+
+TokenTable TokenTable::Learn(const std::vector<WeightedText>& texts, bool require_gain) {
+  struct Piece {
+    std::vector<uint32_t> symbols;  // bytes, or 256 + merge number
+    uint64_t weight;
+  };
+  std::vector<Piece> pieces;
+  for (const WeightedText& text : texts) {
+    if (text.first.size() < 2 || text.second == 0) continue;
+    pieces.push_back({std::vector<uint32_t>(text.first.begin(), text.first.end()), text.second});
+    for (uint32_t& s : pieces.back().symbols) s &= 0xFF;  // chars may be signed
+  }
+
+  std::vector<std::string> merged;  // the text of symbol 256 + i
+  auto text_of = [&](uint32_t symbol) {
+    return symbol < 256 ? std::string(1, static_cast<char>(symbol)) : merged[symbol - 256];
+  };
+  auto length_of = [&](uint32_t symbol) { return symbol < 256 ? size_t{1} : merged[symbol - 256].size(); };
+  std::vector<uint64_t> pair_counts(kSymbolRange * kSymbolRange, 0);
+  std::vector<uint32_t> seen_pairs;
+  const uint64_t min_count = require_gain ? 2 : 1;
+
+  while (merged.size() < static_cast<size_t>(kMaxMerges)) {
+    for (uint32_t pair : seen_pairs) pair_counts[pair] = 0;
+    seen_pairs.clear();
+    for (const Piece& piece : pieces) {
+      for (size_t j = 0; j + 1 < piece.symbols.size(); ++j) {
+        const uint32_t pair = piece.symbols[j] * kSymbolRange + piece.symbols[j + 1];
+        if (pair_counts[pair] == 0) seen_pairs.push_back(pair);
+        pair_counts[pair] += piece.weight;
+      }
+    }
+    // The most frequent pair that still makes a legal token; ties to the
+    // smallest pair number, so the order of the texts does not matter.
+    uint32_t best = 0;
+    uint64_t best_count = 0;
+    for (uint32_t pair : seen_pairs) {
+      const uint64_t count = pair_counts[pair];
+      if (count < best_count || (count == best_count && pair > best)) continue;
+      if (length_of(pair / kSymbolRange) + length_of(pair % kSymbolRange) > static_cast<size_t>(kMaxTokenLength)) {
+        continue;
+      }
+      best = pair;
+      best_count = count;
+    }
+    if (best_count < min_count) break;
+
+    const uint32_t left = best / kSymbolRange, right = best % kSymbolRange;
+    const uint32_t symbol = 256 + static_cast<uint32_t>(merged.size());
+    merged.push_back(text_of(left) + text_of(right));
+    for (Piece& piece : pieces) {
+      std::vector<uint32_t>& s = piece.symbols;
+      size_t out = 0;
+      for (size_t in = 0; in < s.size();) {
+        if (in + 1 < s.size() && s[in] == left && s[in + 1] == right) {
+          s[out++] = symbol;
+          in += 2;
+        } else {
+          s[out++] = s[in++];
+        }
+      }
+      s.resize(out);
+    }
+  }
+
+  std::vector<uint64_t> uses(merged.size(), 0);
+  for (const Piece& piece : pieces) {
+    for (uint32_t s : piece.symbols) {
+      if (s >= 256) uses[s - 256] += piece.weight;
+    }
+  }
+  std::vector<size_t> chosen;
+  for (size_t m = 0; m < merged.size(); ++m) {
+    if (require_gain ? TokenGain(uses[m], merged[m].size()) > 0 : uses[m] > 0) chosen.push_back(m);
+  }
+  std::sort(chosen.begin(), chosen.end(), [&](size_t a, size_t b) {
+    const int64_t gain_a = TokenGain(uses[a], merged[a].size());
+    const int64_t gain_b = TokenGain(uses[b], merged[b].size());
+    return gain_a != gain_b ? gain_a > gain_b : merged[a] < merged[b];
+  });
+  if (chosen.size() > static_cast<size_t>(kMaxTokens)) chosen.resize(kMaxTokens);
+
+  std::vector<std::string> tokens;
+  for (size_t m : chosen) tokens.push_back(merged[m]);
+  return TokenTable(std::move(tokens));
+}
+
+void TokenTable::Split(std::string_view text, std::vector<TextItem>* items) const {
+  items->clear();
+  const size_t n = text.size();
+  // cost[j]: fewest coded symbols for text[j..]; step[j]: the item that starts it.
+  std::vector<uint32_t> cost(n + 1, 0);
+  std::vector<TextItem> step(n, 0);
+  for (size_t j = n; j-- > 0;) {
+    const uint8_t byte = static_cast<uint8_t>(text[j]);
+    cost[j] = 1 + cost[j + 1];
+    step[j] = byte;
+    if (by_first_byte_.empty()) continue;
+    for (int t : by_first_byte_[byte]) {
+      const std::string& token = tokens_[static_cast<size_t>(t)];
+      if (token.size() > n - j || text.compare(j, token.size(), token) != 0) continue;
+      const uint32_t c = 2 + cost[j + token.size()];
+      if (c < cost[j]) {
+        cost[j] = c;
+        step[j] = static_cast<TextItem>(kFirstTokenItem + t);
+      }
+    }
+  }
+  for (size_t j = 0; j < n;) {
+    items->push_back(step[j]);
+    j += step[j] < kFirstTokenItem ? 1 : tokens_[step[j] - kFirstTokenItem].size();
+  }
+}
+
+}  // namespace quillon
