@@ -227,6 +227,21 @@ TEST(RecordFileTest, MalformedRecordsFailCleanly) {
   }
 }
 
+TEST(RecordFileTest, BlockStartsDoNotLeanOnEarlierBlocks) {
+  // Records 0 and 1 (block 0) are sound; block 1 begins with a decrease, or
+  // with run count 128, which only the record before could explain. Reading
+  // block 0 first must not make either acceptable.
+  const std::string sound = "00 0 00 000 00000111 | 00 0 00 000 00000111 | ";
+  for (const std::string& bad : {std::string("00 0 00 100"), std::string("11 000 00000001")}) {
+    RecordFile file;
+    ASSERT_TRUE(file.OpenBytes(RecordFileBytes(sound + bad, 3, 2, {0, 32})).ok());
+    ExpectRecord(file.RecordAt(1), {{0x01}, {7}}, 1);
+    EXPECT_EQ(file.RecordAt(2), nullptr) << bad;
+    ExpectRecord(file.RecordAt(0), {{0x01}, {7}}, 0);
+    EXPECT_EQ(file.RecordAt(2), nullptr) << bad;
+  }
+}
+
 TEST(RecordFileTest, ReadingPastTheEndFails) {
   // Block 2 moved to the last bit of the file: its run count has 2 bits.
   std::string bytes = HandBuiltRecords();

@@ -57,7 +57,9 @@ for block_size in 2 4 256; do
       continue
     fi
     expect_output "list, $case" "$SORTED" "$TOOL" list "$index"
-    expect_output "find a prefix, $case" $'"ban" -> 2\tbanana' "$TOOL" find "$index" ban
+    expect_output "find a prefix, $case" \
+      $'"ban" -> 2\tbanana\n          3\tbandana\n          4\tcherry\n          5\tpear' \
+      "$TOOL" find "$index" ban
     expect_output "find after the last, $case" $'"zebra" -> 5\tpear' "$TOOL" find "$index" zebra
     expect_output "find with following headwords, $case" \
       $'"" -> 0\tapple\n          1\tapricot\n          2\tbanana\n          3\tbandana\n          4\tcherry' \
@@ -66,8 +68,10 @@ for block_size in 2 4 256; do
 done
 
 index="$WORK/index-4-always.bin"
-expect_output "options after the operands" $'"cherry" -> 4\tcherry' "$TOOL" find "$index" cherry --language 1
-expect_output "-- ends the options" $'"--x" -> 0\tapple' "$TOOL" find "$index" -- --x
+expect_output "options after the operands" $'"cherry" -> 4\tcherry\n          5\tpear' \
+  "$TOOL" find "$index" cherry --language 1
+expect_output "-- ends the options, several words" \
+  $'"--cherry" -> 4\tcherry\n          5\tpear\n"pear" -> 5\tpear' "$TOOL" find "$index" -- --cherry pear
 
 expect_error "no command" "$TOOL"
 expect_error "unknown command" "$TOOL" frobnicate

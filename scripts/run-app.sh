@@ -101,8 +101,10 @@ EOF_WORDS
 section "Building a Turkish headword index from $(wc -l <"$DEMO/turkish.txt") words"
 "$TOOL" build --language 2 --block-size 4 "$DEMO/turkish.txt" "$DEMO/l2_key.bin"
 
-section "Nearest Turkish headwords"
+section "Every Turkish headword with its number"
 "$TOOL" list "$DEMO/l2_key.bin" --language 2 | iconv -f CP1254 -t UTF-8
-"$TOOL" find "$DEMO/l2_key.bin" --language 2 \
-  "$(printf 'çi' | iconv -f UTF-8 -t CP1254)" "$(printf 'ış' | iconv -f UTF-8 -t CP1254)" "sözl" |
+
+section "Nearest Turkish headwords to a few typed texts"
+to_cp1254() { printf '%s' "$1" | iconv -f UTF-8 -t CP1254; }
+"$TOOL" find "$DEMO/l2_key.bin" --language 2 "$(to_cp1254 çi)" "$(to_cp1254 ış)" "$(to_cp1254 sözl)" |
   iconv -f CP1254 -t UTF-8

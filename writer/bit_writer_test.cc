@@ -30,8 +30,7 @@ TEST(BitWriterTest, LaysOutBitsMostSignificantFirst) {
   const Case cases[] = {
       {"single bits then three", {{1, 1}, {0, 1}, {5, 3}}, Bits("1 0 101")},
       {"a byte after two bits straddles", {{3, 2}, {0xFF, 8}}, Bits("11 11111111")},
-      {"24 bits at bit 3 are big-endian", {{5, 3}, {0x123456, 24}},
-       Bits("101 | 00010010 00110100 01010110")},
+      {"24 bits at bit 3 are big-endian", {{5, 3}, {0x123456, 24}}, Bits("101 | 00010010 00110100 01010110")},
       {"32 bits at a byte boundary", {{0xDEADBEEF, 32}}, "\xDE\xAD\xBE\xEF"},
       {"32 bits at bit 1", {{1, 1}, {0x80000001, 32}}, Bits("1 | 10000000 00000000 00000000 00000001")},
       {"bits above n are ignored", {{0xFFFFFFF0, 4}, {0xF0, 4}}, Bits("0000 0000")},
@@ -76,8 +75,10 @@ TEST(BitWriterTest, AppendAndWriteBytesMatchBitByBitWriting) {
   const std::string raw = "\x01\x80\xFF";
   for (int round = 0; round < 200; ++round) {
     std::vector<Write> head, tail;
-    for (int i = static_cast<int>(rng() % 3); i > 0; --i) head.push_back({rng(), static_cast<int>(rng() % 13)});
-    for (int i = static_cast<int>(rng() % 6); i > 0; --i) tail.push_back({rng(), static_cast<int>(rng() % 33)});
+    for (int i = static_cast<int>(rng() % 3); i > 0; --i)
+      head.push_back({rng(), static_cast<int>(rng() % 13)});
+    for (int i = static_cast<int>(rng() % 6); i > 0; --i)
+      tail.push_back({rng(), static_cast<int>(rng() % 33)});
 
     BitWriter expected, joined, tail_writer;
     for (const Write& x : head) {

@@ -29,8 +29,8 @@ Status CheckOptions(const ContainerOptions& options) {
   }
   const uint32_t blocks = BlockCount(options.entry_count, options.block_size);
   if (blocks > static_cast<uint32_t>(kMaxBlocks)) {
-    return Status::InvalidArgument(std::to_string(blocks) + " blocks; at most " +
-                                   std::to_string(kMaxBlocks) + " are allowed");
+    return Status::InvalidArgument(std::to_string(blocks) + " blocks; at most " + std::to_string(kMaxBlocks) +
+                                   " are allowed");
   }
   return Status::OK();
 }
@@ -101,7 +101,8 @@ Status WriteContainer(const ContainerOptions& options, const EntryEncoder& encod
   }
   file.Append(kind_part);
 
-  for (int i = 0; i < 4; ++i) file.PatchByte(static_cast<uint64_t>(i), static_cast<uint8_t>(options.magic[i]));
+  for (int i = 0; i < 4; ++i)
+    file.PatchByte(static_cast<uint64_t>(i), static_cast<uint8_t>(options.magic[i]));
   file.PatchByte(4, static_cast<uint8_t>(options.flags | (wide ? kFlagWideAddresses : 0)));
   file.Patch24(5, static_cast<uint32_t>(index_address));
   file.Patch24(8, options.entry_count);

@@ -32,15 +32,15 @@
 
 namespace quillon {
 
-constexpr uint32_t kContainerHeaderSize = 11;  // where the first entry starts
+constexpr uint32_t kContainerHeaderSize = 11;    // where the first entry starts
 constexpr uint32_t kMaxIndexAddress = 0xFFFFFF;  // the header stores it in 3 bytes
 
 struct ContainerOptions {
-  std::string magic;        // exactly 4 bytes: "DAP " or "DAL\""
-  unsigned flags = 0;       // the kind's own header flag bits; never kFlagWideAddresses
-  int block_size = 0;       // entries per block: a power of two, 2-256
-  uint32_t entry_count = 0; // 1 to kMaxEntryCount
-  bool force_wide = false;  // wide addresses even for a small file
+  std::string magic;         // exactly 4 bytes: "DAP " or "DAL\""
+  unsigned flags = 0;        // the kind's own header flag bits; never kFlagWideAddresses
+  int block_size = 0;        // entries per block: a power of two, 2-256
+  uint32_t entry_count = 0;  // 1 to kMaxEntryCount
+  bool force_wide = false;   // wide addresses even for a small file
 };
 
 // Appends entry `entry` (0 to entry_count - 1) to out. The entries are asked
@@ -53,7 +53,7 @@ using KindPartEncoder = std::function<Status(BitWriter* out)>;
 // What the container writer decided, for statistics and tests.
 struct ContainerLayout {
   bool wide = false;
-  uint32_t index_address = 0;         // byte offset of the block size byte
+  uint32_t index_address = 0;               // byte offset of the block size byte
   std::vector<BitAddress> block_addresses;  // as stored, in the file's form
   uint64_t file_size = 0;
 };

@@ -60,12 +60,12 @@ TEST_F(ContainerWriterTest, EngineReadsHeaderBlocksAndEntries) {
     int block_size;
     bool force_wide;
   };
-  const Case cases[] = {{1, 2, false},   {2, 2, false},    {3, 2, false},   {64, 4, false},
-                        {100, 8, true},  {256, 256, false}, {257, 256, true}, {1000, 16, false},
+  const Case cases[] = {{1, 2, false},     {2, 2, false},     {3, 2, false},    {64, 4, false},
+                        {100, 8, true},    {256, 256, false}, {257, 256, true}, {1000, 16, false},
                         {1000, 128, true}, {5, 256, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(::testing::Message() << c.entries << " entries, block size " << c.block_size
-                                      << (c.force_wide ? ", wide" : ""));
+    SCOPED_TRACE(::testing::Message()
+                 << c.entries << " entries, block size " << c.block_size << (c.force_wide ? ", wide" : ""));
     ContainerOptions o = Options(c.entries, c.block_size);
     o.force_wide = c.force_wide;
     ASSERT_TRUE(Write(o, "KIND").ok());
@@ -79,7 +79,8 @@ TEST_F(ContainerWriterTest, EngineReadsHeaderBlocksAndEntries) {
     EXPECT_EQ(Get24(file_, 8), c.entries);
     EXPECT_EQ(static_cast<uint8_t>(file_[layout_.index_address]), c.block_size & 0xFF);
     const size_t width = c.force_wide ? 4 : 3;
-    const size_t blocks = (c.entries + static_cast<uint32_t>(c.block_size) - 1) / static_cast<uint32_t>(c.block_size);
+    const size_t blocks =
+        (c.entries + static_cast<uint32_t>(c.block_size) - 1) / static_cast<uint32_t>(c.block_size);
     const size_t kind_at = layout_.index_address + 1 + width * blocks;
     EXPECT_EQ(file_.substr(kind_at), "KIND\x80");
     EXPECT_EQ(starts_.front().byte_offset, kContainerHeaderSize);
@@ -150,16 +151,11 @@ TEST_F(ContainerWriterTest, RejectsBadOptionsWithEmptyOutput) {
   ContainerOptions big_flags = with(4, 2);
   big_flags.flags = 0x100;
   const Case cases[] = {
-      {"no entries", with(0, 2)},
-      {"too many entries", with(kMaxEntryCount + 1, 256)},
-      {"block size 0", with(4, 0)},
-      {"block size 1", with(4, 1)},
-      {"block size 3", with(4, 3)},
-      {"block size 48", with(4, 48)},
-      {"block size 512", with(4, 512)},
-      {"32,768 blocks", with(2 * 32768, 2)},
-      {"short magic", short_magic},
-      {"wide flag from the caller", wide_flag},
+      {"no entries", with(0, 2)},         {"too many entries", with(kMaxEntryCount + 1, 256)},
+      {"block size 0", with(4, 0)},       {"block size 1", with(4, 1)},
+      {"block size 3", with(4, 3)},       {"block size 48", with(4, 48)},
+      {"block size 512", with(4, 512)},   {"32,768 blocks", with(2 * 32768, 2)},
+      {"short magic", short_magic},       {"wide flag from the caller", wide_flag},
       {"flags beyond a byte", big_flags},
   };
   for (const Case& c : cases) {
@@ -178,7 +174,11 @@ TEST_F(ContainerWriterTest, RejectsEntriesBeyondA24BitIndexAddress) {
   const std::string big(8u << 20, 'e');  // two of these end past byte 16,777,215
   ContainerOptions o = Options(2, 2);
   const Status s = WriteContainer(
-      o, [&big](uint32_t, BitWriter* out) { out->WriteBytes(big); return Status::OK(); },
+      o,
+      [&big](uint32_t, BitWriter* out) {
+        out->WriteBytes(big);
+        return Status::OK();
+      },
       [](BitWriter*) { return Status::OK(); }, &file_);
   EXPECT_TRUE(s.IsInvalidArgument()) << s.ToString();
   EXPECT_TRUE(file_.empty());
@@ -194,7 +194,11 @@ TEST_F(ContainerWriterTest, CallbackFailuresAreReturned) {
   EXPECT_TRUE(file_.empty());
 
   const Status kind_failure = WriteContainer(
-      Options(10, 4), [](uint32_t, BitWriter* out) { out->WriteBits(1, 1); return Status::OK(); },
+      Options(10, 4),
+      [](uint32_t, BitWriter* out) {
+        out->WriteBits(1, 1);
+        return Status::OK();
+      },
       [](BitWriter*) { return Status::Corruption("bad tree"); }, &file_);
   EXPECT_TRUE(kind_failure.IsCorruption());
   EXPECT_TRUE(file_.empty());

@@ -94,9 +94,9 @@ class IndexPlan {
   const int block_size_;
   const TokenTable* const tokens_;
   int max_length_ = 0;
-  std::vector<uint8_t> prefix_;       // prefix code of each entry
-  std::vector<TextItem> items_;       // the items of all entries, back to back
-  std::vector<size_t> items_begin_;   // entry i: items_[items_begin_[i], items_begin_[i + 1])
+  std::vector<uint8_t> prefix_;      // prefix code of each entry
+  std::vector<TextItem> items_;      // the items of all entries, back to back
+  std::vector<size_t> items_begin_;  // entry i: items_[items_begin_[i], items_begin_[i + 1])
   HuffmanBuilder chars_, lengths_, prefixes_, token_numbers_;
 };
 
@@ -284,7 +284,8 @@ Status BuildHeadwordIndex(const std::vector<std::string>& sorted_words, const He
     if (chosen == nullptr || c.size < chosen->size) chosen = &c;
   }
 
-  s = IndexPlan(sorted_words, chosen->block_size, chosen->tokens).Write(options.force_wide, file_bytes, stats);
+  s = IndexPlan(sorted_words, chosen->block_size, chosen->tokens)
+          .Write(options.force_wide, file_bytes, stats);
   if (!s.ok()) file_bytes->clear();
   return s;
 }

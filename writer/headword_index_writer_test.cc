@@ -60,7 +60,8 @@ struct DecodedIndex {
 
   for (uint32_t b = 0; b < out->blocks.block_count; ++b) {
     if (b > 0 && r.Tell() != out->blocks.block_addresses[b]) {
-      return ::testing::AssertionFailure() << "block " << b << " does not start where block " << b - 1 << " ends";
+      return ::testing::AssertionFailure()
+             << "block " << b << " does not start where block " << b - 1 << " ends";
     }
     r.Seek(out->blocks.block_addresses[b]);
     std::string word;
@@ -94,7 +95,8 @@ unsigned ExpectedPrefix(const Words& words, size_t i, int block_size) {
   if (i % static_cast<size_t>(block_size) == 0) return 0;
   if (words[i] == words[i - 1]) return kRepeatPrefix;
   size_t shared = 0;
-  while (shared < std::min(words[i].size(), words[i - 1].size()) && words[i][shared] == words[i - 1][shared]) {
+  while (shared < std::min(words[i].size(), words[i - 1].size()) &&
+         words[i][shared] == words[i - 1][shared]) {
     ++shared;
   }
   return shared == kRepeatPrefix ? kRepeatPrefix - 1 : static_cast<unsigned>(shared);
@@ -108,17 +110,17 @@ Words Sorted(Words words, int language = 1) {
 
 // About 1,700 English-looking headwords with homographs, phrases and accents.
 Words DictionaryWords() {
-  const char* stems[] = {"abandon", "act", "back", "bear", "cab", "carry", "class", "dance", "dea",
-                         "educa", "form", "general", "help", "inform", "kind", "light", "nation",
-                         "order", "par", "quick", "rela", "r\xE9sum", "stand", "termina", "under",
-                         "vari", "water", "x", "young", "zone"};
-  const char* endings[] = {"", "s", "ed", "ing", "ment", "ments", "ness", "tion", "tions", "able",
-                           "ably", "er", "ers", "ive", "ively", "al", "ally", "e", "ize", "ized",
-                           "izing", "ization", "izations", "ful", "fully", "less", "lessly",
-                           " out", "-like", "'s", " (of)", "#2", "ish", "ist", "ists", "ism",
-                           "ity", "ities", "ic", "ical", "ically", "ous", "ously", "ure", "ures",
-                           "or", "ors", "ory", "ant", "ants", "ance", "ances", "ent", "ence",
-                           "ency", "ial", "ian"};
+  const char* stems[] = {"abandon", "act",   "back",  "bear",    "cab",   "carry",    "class", "dance",
+                         "dea",     "educa", "form",  "general", "help",  "inform",   "kind",  "light",
+                         "nation",  "order", "par",   "quick",   "rela",  "r\xE9sum", "stand", "termina",
+                         "under",   "vari",  "water", "x",       "young", "zone"};
+  const char* endings[] = {
+      "",       "s",       "ed",       "ing",  "ment",  "ments", "ness",   "tion",  "tions", "able",
+      "ably",   "er",      "ers",      "ive",  "ively", "al",    "ally",   "e",     "ize",   "ized",
+      "izing",  "ization", "izations", "ful",  "fully", "less",  "lessly", " out",  "-like", "'s",
+      " (of)",  "#2",      "ish",      "ist",  "ists",  "ism",   "ity",    "ities", "ic",    "ical",
+      "ically", "ous",     "ously",    "ure",  "ures",  "or",    "ors",    "ory",   "ant",   "ants",
+      "ance",   "ances",   "ent",      "ence", "ency",  "ial",   "ian"};
   Words words;
   for (const char* stem : stems) {
     for (const char* ending : endings) words.push_back(std::string(stem) + ending);
@@ -150,8 +152,25 @@ std::vector<WordList> WordLists() {
       {"one empty word", 1, {""}},
       {"all the same", 1, {"a", "a", "a", "a", "a", "a", "a"}},
       {"Turkish", 2,
-       Sorted({"\xE7" "ay", "cam", "\xE7" "am", "da\xF0", "dag", "\xFD" "s\xFD", "ispanak", "kar#1", "kar#2",
-               "\xF6" "rnek", "\xF6" "rnekler", "\xFE" "eker", "\xFE" "ekerler", "\xFE" "ekerli"},
+       Sorted({"\xE7"
+               "ay",
+               "cam",
+               "\xE7"
+               "am",
+               "da\xF0", "dag",
+               "\xFD"
+               "s\xFD",
+               "ispanak", "kar#1", "kar#2",
+               "\xF6"
+               "rnek",
+               "\xF6"
+               "rnekler",
+               "\xFE"
+               "eker",
+               "\xFE"
+               "ekerler",
+               "\xFE"
+               "ekerli"},
               2)},
   };
 }
@@ -239,7 +258,11 @@ TEST(HeadwordIndexWriterTest, RejectsBadInputWithEmptyOutput) {
   const HeadwordIndexOptions plain;
   const Case cases[] = {
       {"no headwords", {}, plain},
-      {"byte 1, the token escape", {"a", "b\x01" "c"}, plain},
+      {"byte 1, the token escape",
+       {"a",
+        "b\x01"
+        "c"},
+       plain},
       {"byte 0", {"a", std::string("b\0c", 3)}, plain},
       {"256 bytes", {"a", std::string(256, 'b')}, plain},
       {"out of order", {"b", "a"}, plain},
@@ -318,7 +341,7 @@ TEST(HeadwordIndexWriterTest, ChosenBlockSizeFollowsTheRule) {
   std::string file;
   ASSERT_TRUE(BuildHeadwordIndex(words, HeadwordIndexOptions(), &file, &chosen).ok());
   EXPECT_EQ(chosen.block_size, expected);
-  EXPECT_GT(chosen.block_size, 2);  // block addresses alone rule out 2 here
+  EXPECT_GT(chosen.block_size, 2);   // block addresses alone rule out 2 here
   EXPECT_GT(chosen.token_count, 0);  // these words are full of shared endings
 }
 

@@ -39,8 +39,24 @@ TEST(HeadwordSortTest, OrdersByNormalisedFormWithEqualFormsTogether) {
       // dotless small i (upper-cased to 221), 246 o-diaeresis, 254 s-cedilla.
       {"Turkish letters follow their base letters",
        2,
-       {"\xFE" "a", "sa", "\xF6" "l", "ol", "\xE7" "am", "cam", "da\xF0", "dag", "dah"},
-       {"cam", "\xE7" "am", "dag", "da\xF0", "dah", "ol", "\xF6" "l", "sa", "\xFE" "a"}},
+       {"\xFE"
+        "a",
+        "sa",
+        "\xF6"
+        "l",
+        "ol",
+        "\xE7"
+        "am",
+        "cam", "da\xF0", "dag", "dah"},
+       {"cam",
+        "\xE7"
+        "am",
+        "dag", "da\xF0", "dah", "ol",
+        "\xF6"
+        "l",
+        "sa",
+        "\xFE"
+        "a"}},
       {"dotless capital I before dotted capital I",
        2,
        {"\xFDg", "\xDDg", "ig", "Ig", "ih"},
@@ -65,13 +81,25 @@ TEST(HeadwordSortTest, LigatureWordThatClashesIsLeftOut) {
   EXPECT_EQ(sorted.unplaceable, (Words{"\x9C"}));
 
   // Code 223 (sharp s) before "strassen": the same clash.
-  const SortedHeadwords sharp_s = SortHeadwords({"strassen", "stra\xDF" "e", "strasse"}, 1);
+  const SortedHeadwords sharp_s = SortHeadwords({"strassen",
+                                                 "stra\xDF"
+                                                 "e",
+                                                 "strasse"},
+                                                1);
   EXPECT_EQ(sharp_s.words, (Words{"strasse", "strassen"}));
-  EXPECT_EQ(sharp_s.unplaceable, (Words{"stra\xDF" "e"}));
+  EXPECT_EQ(sharp_s.unplaceable, (Words{"stra\xDF"
+                                        "e"}));
 
   // Without a clashing neighbour the ligature word stays.
-  const SortedHeadwords alone = SortHeadwords({"strasse", "stra\xDF" "e", "strat"}, 1);
-  EXPECT_EQ(alone.words, (Words{"strasse", "stra\xDF" "e", "strat"}));
+  const SortedHeadwords alone = SortHeadwords({"strasse",
+                                               "stra\xDF"
+                                               "e",
+                                               "strat"},
+                                              1);
+  EXPECT_EQ(alone.words, (Words{"strasse",
+                                "stra\xDF"
+                                "e",
+                                "strat"}));
   EXPECT_TRUE(alone.unplaceable.empty());
 }
 

@@ -74,7 +74,8 @@ TokenTable TokenTable::Learn(const std::vector<WeightedText>& texts, bool requir
     for (uint32_t pair : seen_pairs) {
       const uint64_t count = pair_counts[pair];
       if (count < best_count || (count == best_count && pair > best)) continue;
-      if (length_of(pair / kSymbolRange) + length_of(pair % kSymbolRange) > static_cast<size_t>(kMaxTokenLength)) {
+      if (length_of(pair / kSymbolRange) + length_of(pair % kSymbolRange) >
+          static_cast<size_t>(kMaxTokenLength)) {
         continue;
       }
       best = pair;

@@ -38,12 +38,11 @@ TEST(TokenTableTest, SplitTakesTheCheapestCover) {
     int cost;  // 1 per byte, 2 per token
   };
   const Case cases[] = {
-      {"", 0},
-      {"ab", 2},        // a two-byte token costs what its bytes cost: bytes
-      {"abc", 2},       // token
-      {"abcde", 4},     // abc + d + e or a + b + cde: 4 either way
-      {"abcdcde", 5},   // a + bcd + cde
-      {"xyzxyzxyz", 5}, // xyzxyz + x + y + z
+      {"", 0},          {"ab", 2},  // a two-byte token costs what its bytes cost: bytes
+      {"abc", 2},                   // token
+      {"abcde", 4},                 // abc + d + e or a + b + cde: 4 either way
+      {"abcdcde", 5},               // a + bcd + cde
+      {"xyzxyzxyz", 5},             // xyzxyz + x + y + z
       {"qqq", 3},
   };
   for (const Case& c : cases) {
@@ -124,7 +123,8 @@ TEST(TokenTableTest, TableHoldsAtMost256Tokens) {
   std::vector<WeightedText> texts;
   const std::string endings = "0123456789vwxyz";
   for (char i = 0; i < 20; ++i) {
-    for (char ending : endings) texts.push_back({std::string{static_cast<char>('A' + i), static_cast<char>('a' + i), ending}, 100});
+    for (char ending : endings)
+      texts.push_back({std::string{static_cast<char>('A' + i), static_cast<char>('a' + i), ending}, 100});
   }
   const TokenTable table = TokenTable::Learn(texts, true);
   EXPECT_EQ(table.size(), kMaxTokens);

@@ -11,6 +11,8 @@
 #include <cstdint>
 #include <map>
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace quillon {
 
@@ -63,6 +65,15 @@ struct Transliteration {
 class CompileStats {
  public:
   void Add(Drop reason, int64_t n = 1) { drops_[static_cast<int>(reason)] += n; }
+  // Counts one drop and keeps what was dropped while fewer than the limit
+  // given to KeepExamples have been kept for the reason.
+  void Add(Drop reason, std::string_view what) {
+    const int i = static_cast<int>(reason);
+    ++drops_[i];
+    if (examples_[i].size() < examples_per_reason_) examples_[i].emplace_back(what);
+  }
+  void KeepExamples(size_t per_reason) { examples_per_reason_ = per_reason; }
+  const std::vector<std::string>& Examples(Drop reason) const { return examples_[static_cast<int>(reason)]; }
   void Add(Fix fix, int64_t n = 1) { fixes_[static_cast<int>(fix)] += n; }
   int64_t Count(Drop reason) const { return drops_[static_cast<int>(reason)]; }
   int64_t Count(Fix fix) const { return fixes_[static_cast<int>(fix)]; }
@@ -78,6 +89,8 @@ class CompileStats {
 
  private:
   int64_t drops_[static_cast<int>(Drop::kCount)] = {};
+  std::vector<std::string> examples_[static_cast<int>(Drop::kCount)];
+  size_t examples_per_reason_ = 0;
   int64_t fixes_[static_cast<int>(Fix::kCount)] = {};
   std::map<int, std::map<uint32_t, Transliteration>> transliterations_;
 };

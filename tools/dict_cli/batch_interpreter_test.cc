@@ -46,6 +46,7 @@ struct Case {
 };
 
 // Texts are stored bytes: Windows-1252 English, Windows-1254 Turkish.
+// clang-format off
 const Case kAnswers[] = {
     {"count\t1", "16"},
     {"count\t11", "16"},
@@ -96,6 +97,7 @@ const Case kAnswers[] = {
     // TEXT is the rest of the line, tabs and all (the worker splits at spaces).
     {"phrase\t1\t11\tapple\ttree", "apple\ttree "},
 };
+// clang-format on
 
 TEST_F(BatchInterpreterTest, AnswersEachCommand) {
   BatchInterpreter interpreter(&database_);
@@ -117,12 +119,12 @@ TEST_F(BatchInterpreterTest, MalformedCommandsAnswerWithAnError) {
       "",
       "\r",
       "bogus\t1",
-      "COUNT\t1",                     // names are case-sensitive
-      "count 1",                      // fields are separated by TAB only
-      "count",                        // too few fields
-      "count\t",                      // empty language
-      "count\t2",                     // not a language of the database
-      "count\t1\t5",                  // too many fields
+      "COUNT\t1",     // names are case-sensitive
+      "count 1",      // fields are separated by TAB only
+      "count",        // too few fields
+      "count\t",      // empty language
+      "count\t2",     // not a language of the database
+      "count\t1\t5",  // too many fields
       "headword\t1",
       "headword\t1\t",
       "headword\t1\tabc",
@@ -130,11 +132,11 @@ TEST_F(BatchInterpreterTest, MalformedCommandsAnswerWithAnError) {
       "headword\t1\t 3",
       "headword\t1\t3x",
       "headword\t1\t1.5",
-      "headword\t1\t99999999999",     // beyond 32 bits
+      "headword\t1\t99999999999",  // beyond 32 bits
       "headword\tEN\t3",
       "find\t1",
       "translate\t1\t11",
-      "translate\t1\t1\t0",           // a language into itself
+      "translate\t1\t1\t0",  // a language into itself
       "first\t11\t11\t0",
       "translate\t1\t11\t0\t",
       "search\t12\tx",
@@ -167,9 +169,9 @@ TEST_F(BatchInterpreterTest, RunWritesOneLinePerCommandAndGoesOnAfterErrors) {
       "\n"
       "exact\t1\tapple\r\n"  // CR LF: the CR is not part of the text
       "headword\t1\tx\n"
-      "search\t1\tqqq\n"     // an empty answer is still a line
+      "search\t1\tqqq\n"  // an empty answer is still a line
       "translate\t1\t11\t2\r\n"
-      "headword\t11\t3",     // the last line needs no line feed
+      "headword\t11\t3",  // the last line needs no line feed
       &errors);
   EXPECT_EQ(output,
             "16\n"

@@ -68,13 +68,20 @@ bool ParseLanguage(const std::string& text, int* language) {
 
 const char* ModeOption(DictCliOptions::Mode mode) {
   switch (mode) {
-    case DictCliOptions::Mode::kSearch: return "--search";
-    case DictCliOptions::Mode::kPhrase: return "--phrase";
-    case DictCliOptions::Mode::kList: return "--list";
-    case DictCliOptions::Mode::kBatch: return "--batch";
-    case DictCliOptions::Mode::kHelp: return "--help";
-    case DictCliOptions::Mode::kVersion: return "--version";
-    case DictCliOptions::Mode::kLookUp: break;
+    case DictCliOptions::Mode::kSearch:
+      return "--search";
+    case DictCliOptions::Mode::kPhrase:
+      return "--phrase";
+    case DictCliOptions::Mode::kList:
+      return "--list";
+    case DictCliOptions::Mode::kBatch:
+      return "--batch";
+    case DictCliOptions::Mode::kHelp:
+      return "--help";
+    case DictCliOptions::Mode::kVersion:
+      return "--version";
+    case DictCliOptions::Mode::kLookUp:
+      break;
   }
   return "";
 }
@@ -137,7 +144,9 @@ std::string ParseDictCliArguments(const std::vector<std::string>& args, DictCliO
     std::string problem;
     if (name == "--help" || name == "-h" || name == "--version" || name == "--batch") {
       if (has_value) return name + " takes no value";
-      problem = set_mode(name == "--version" ? Mode::kVersion : name == "--batch" ? Mode::kBatch : Mode::kHelp);
+      problem = set_mode(name == "--version" ? Mode::kVersion
+                         : name == "--batch" ? Mode::kBatch
+                                             : Mode::kHelp);
     } else if (name == "--search" || name == "--phrase") {
       if (!take_value()) return name + " needs a text";
       problem = set_mode(name == "--search" ? Mode::kSearch : Mode::kPhrase);
@@ -183,7 +192,8 @@ std::string ParseDictCliArguments(const std::vector<std::string>& args, DictCliO
   }
   if (options->mode == Mode::kBatch && options->from != 0) return "--from does not apply to --batch";
   if (list_language != 0) {
-    if (options->from != 0 && options->from != list_language) return "--list and --from name different languages";
+    if (options->from != 0 && options->from != list_language)
+      return "--list and --from name different languages";
     options->from = list_language;
   }
   return "";
@@ -217,8 +227,8 @@ int RunDictCli(const std::vector<std::string>& args, std::istream& in, std::ostr
     return kExitNoDatabase;
   }
 
-  const std::vector<int> sources =
-      options.from != 0 ? std::vector<int>{options.from} : std::vector<int>{kLanguageEnglish, kLanguageTurkish};
+  const std::vector<int> sources = options.from != 0 ? std::vector<int>{options.from}
+                                                     : std::vector<int>{kLanguageEnglish, kLanguageTurkish};
   int code = kExitOk;
   switch (options.mode) {
     case Mode::kLookUp:
@@ -234,8 +244,8 @@ int RunDictCli(const std::vector<std::string>& args, std::istream& in, std::ostr
       }
       break;
     case Mode::kPhrase:
-      if (!PrintPhraseTranslation(&database, options.text, options.from != 0 ? options.from : kLanguageEnglish,
-                                  out)) {
+      if (!PrintPhraseTranslation(&database, options.text,
+                                  options.from != 0 ? options.from : kLanguageEnglish, out)) {
         code = kExitNotFound;
       }
       break;

@@ -32,9 +32,9 @@ struct DictCliOptions {
   enum class Mode { kLookUp, kSearch, kPhrase, kList, kBatch, kHelp, kVersion };
 
   Mode mode = Mode::kLookUp;
-  std::string data_dir;          // empty: DefaultDataDir()
-  int from = 0;                  // source language id; 0: both (English for a phrase)
-  std::string text;              // of --search and --phrase
+  std::string data_dir;            // empty: DefaultDataDir()
+  int from = 0;                    // source language id; 0: both (English for a phrase)
+  std::string text;                // of --search and --phrase
   std::vector<std::string> words;  // to look up
 };
 

@@ -177,8 +177,8 @@ bool PrintPhraseTranslation(DictionaryDatabase* database, std::string_view text,
     return false;
   }
   const std::atomic<bool> abort{false};
-  const std::string output =
-      PhraseTranslationWorker(database, source_language, OtherLanguage(source_language), stored, abort, nullptr);
+  const std::string output = PhraseTranslationWorker(database, source_language,
+                                                     OtherLanguage(source_language), stored, abort, nullptr);
 
   // The output mixes translations with source words copied as they are, so
   // it holds bytes of both code pages. Windows-1254 reads both right: it

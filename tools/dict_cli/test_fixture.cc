@@ -27,6 +27,7 @@ DictionarySource TestDictionarySource() {
   auto add = [&source](int side, std::string headword, std::vector<SourceTranslation> translations) {
     source.entries[side].push_back({std::move(headword), std::move(translations)});
   };
+  // clang-format off
   // English (Windows-1252) to Turkish.
   add(0, "abandon", {{"terk etmek", kVerb}, {"b\xFDrakmak", kVerb}});
   add(0, "actress", {{"aktris", kFeminineNoun}});
@@ -61,6 +62,7 @@ DictionarySource TestDictionarySource() {
   add(1, "sabah", {{"morning", kNoun}});
   add(1, "\xFE" "ark\xFD", {{"song", kNoun}});
   add(1, "terk etmek", {{"abandon", kVerb}});
+  // clang-format on
   return source;
 }
 

@@ -1,0 +1,106 @@
+// EntryParser turns the body of one dictd entry of the FreeDict
+// English-Turkish or Turkish-English dictionary (as dictd_reader.h reads it)
+// into the entry's headwords and its list of translations, in UTF-8.
+//
+// A body is a headword line, "word /pronunciation/", followed by one line per
+// sense, numbered "1. " ... when there are several. A sense lists equivalents
+// separated by commas, semicolons or colons, with usage labels in
+// parentheses, and often runs on into examples and sub-entries of derived
+// words. The rules, in the order they apply, are listed in docs/compiler.md;
+// in short:
+//
+// - The pronunciation is removed; an English headword line may give several
+//   spellings ("agouti, agouty"), each becomes a headword.
+// - A sense keeps its first sentence. A later sentence is kept only when it
+//   opens with a double space and not with the headword (the source's mark
+//   for "the same word, another use"); the rest are sub-entries and examples.
+// - Inside a sentence, a word that starts with the headword's stem begins a
+//   sub-entry when it is not the first word of its equivalent or a double
+//   space follows it ("hükmü kalmamak abatement  azaltma"): cut there.
+// - Equivalents split at depth-0 ",", ";" and ":". Labels before a word move
+//   after it ("(bot.) pelin otu" -> "pelin otu (bot.)"); labels at the start
+//   of a sense qualify every equivalent of the sense. Word-class labels set the
+//   tag and leave the text; "(bak.) x" is a cross-reference and is dropped.
+// - Inflection notes ("(-ped, -ping)") and glosses of more than three words
+//   are removed; an equivalent of more than kMaxWords words or
+//   kMaxTranslationBytes bytes is run-on text and is dropped.
+//
+// Every drop and repair is counted in the CompileStats given to the parser.
+//
+// Not thread-safe: a parser writes to its CompileStats.
+
+#ifndef QUILLON_TOOLS_COMPILER_ENTRY_PARSER_H_
+#define QUILLON_TOOLS_COMPILER_ENTRY_PARSER_H_
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "tools/compiler/compile_stats.h"
+#include "tools/compiler/text_repair.h"
+
+namespace quillon {
+
+// The language of an entry's headword; its translations are in the other.
+enum class HeadwordLanguage { kEnglish, kTurkish };
+
+struct ParsedTranslation {
+  std::string text;  // UTF-8
+  uint8_t tag = 0;   // WordClassTag: part of speech in bits 0-4, gender/number in bits 5-7
+};
+
+struct ParsedEntry {
+  std::vector<std::string> headwords;             // UTF-8, at least one unless the entry is skipped
+  std::vector<ParsedTranslation> translations;    // in the order of the source, without repeats
+};
+
+// What the parser may know of the whole dictionary. Both are optional.
+struct ParserContext {
+  const WordSet* vocabulary = nullptr;     // words of all bodies: decides glued labels
+  const WordSet* english_words = nullptr;  // English headwords in lower case: inflection notes
+};
+
+constexpr int kMaxWords = 8;                // words of a translation, labels not counted
+constexpr size_t kMaxTranslationBytes = 100;   // UTF-8 bytes of a translation, labels included
+constexpr int kMaxGlossWords = 3;          // longer parenthesised explanations are removed
+
+class EntryParser {
+ public:
+  // REQUIRES: stats != nullptr and outlives the parser; so do the sets in context.
+  EntryParser(HeadwordLanguage language, ParserContext context, CompileStats* stats);
+
+  // True for the dictionary's own notes (00-database-info and its family).
+  static bool IsDatabaseEntry(std::string_view index_headword);
+
+  // Parses one entry. index_headword stands in when the headword line yields
+  // no headword. Database entries come back empty and are counted.
+  // REQUIRES: body is well-formed UTF-8.
+  ParsedEntry Parse(std::string_view index_headword, std::string_view body);
+
+  // The headword line alone, without its pronunciation: the spellings it gives.
+  std::vector<std::string> ParseHeadwordLine(std::string_view line);
+
+  // True when a Turkish text is an infinitive, i.e. a verb: its last word ends
+  // in -mak or -mek and is not one of the few nouns that do ("ırmak").
+  static bool IsTurkishInfinitive(std::string_view text);
+
+ private:
+  struct Sense;
+  struct Piece;
+
+  std::vector<std::string> ParseEnglishHeadword(std::string_view line);
+  void ParseSense(std::string_view line, const std::string& stem, uint8_t entry_tag,
+                  std::vector<ParsedTranslation>* out);
+  std::string CutSubEntry(std::string_view sentence, const std::string& stem);
+  bool IsInflectionNote(std::string_view content, uint8_t* hint) const;
+  void AddItem(std::string_view item, Sense* sense, uint8_t entry_tag, std::vector<ParsedTranslation>* out);
+
+  const HeadwordLanguage language_;
+  const ParserContext context_;
+  CompileStats* const stats_;
+};
+
+}  // namespace quillon
+
+#endif  // QUILLON_TOOLS_COMPILER_ENTRY_PARSER_H_

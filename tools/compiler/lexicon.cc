@@ -1,0 +1,363 @@
+// Builds the two-way lexicon from the parsed eng-tur and tur-eng entries; the
+// rules are in lexicon.h.
+
+#include "tools/compiler/lexicon.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+#include <set>
+
+#include "engine/code_page.h"
+#include "engine/dictionary_database.h"
+#include "engine/headword_index.h"
+#include "engine/record_file.h"
+#include "tools/compiler/entry_parser.h"
+#include "tools/compiler/text_repair.h"
+#include "tools/compiler/transliterate.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr uint32_t kNoRank = std::numeric_limits<uint32_t>::max();
+
+// One (English, Turkish) pair as the sources give it, in UTF-8.
+struct SourcePair {
+  std::string english;
+  std::string turkish;
+  uint8_t tag;
+};
+
+// One pair of the relation, by headword id on each side.
+struct Pair {
+  uint32_t english;
+  uint32_t turkish;
+  uint8_t tag;
+  uint32_t eng_tur_rank;  // position among eng-tur's pairs, kNoRank when eng-tur lacks it
+  uint32_t tur_eng_rank;  // likewise for tur-eng
+  bool removed;
+};
+
+// Letters only, small: the key under which "humanbeing" meets "human being".
+std::string LetterKey(std::string_view text) {
+  std::string key;
+  for (const char c : text) {
+    if (c >= 'A' && c <= 'Z') {
+      key.push_back(static_cast<char>(c - 'A' + 'a'));
+    } else if ((c >= 'a' && c <= 'z') || static_cast<unsigned char>(c) >= 0x80) {
+      key.push_back(c);
+    }
+  }
+  return key;
+}
+
+// Texts of one side, numbered in order of first appearance, in code-page bytes.
+class TextTable {
+ public:
+  TextTable(Transliterator* converter, CompileStats* stats) : converter_(converter), stats_(stats) {}
+
+  // The id of utf8's converted text; -1 when it is too long to be a headword.
+  Status Intern(const std::string& utf8, int64_t* id) {
+    auto it = by_utf8_.find(utf8);
+    if (it == by_utf8_.end()) {
+      std::string bytes;
+      Status s = converter_->Convert(utf8, &bytes);
+      if (!s.ok()) return s.WithContext("'" + utf8 + "'");
+      int64_t value = -1;
+      if (bytes.size() > static_cast<size_t>(kMaxHeadwordLength)) {
+        stats_->Add(Drop::kHeadwordTooLong, utf8);
+      } else {
+        const auto [pos, added] = by_bytes_.emplace(bytes, static_cast<uint32_t>(texts_.size()));
+        if (added) texts_.push_back(bytes);
+        value = pos->second;
+      }
+      it = by_utf8_.emplace(utf8, value).first;
+    }
+    *id = it->second;
+    return Status::OK();
+  }
+  const std::vector<std::string>& texts() const { return texts_; }
+  bool Contains(const std::string& utf8) const { return by_utf8_.count(utf8) > 0; }
+
+ private:
+  Transliterator* converter_;
+  CompileStats* stats_;
+  std::map<std::string, int64_t> by_utf8_;
+  std::map<std::string, uint32_t> by_bytes_;
+  std::vector<std::string> texts_;
+};
+
+// English from tur-eng that lost its spaces, put back in shape.
+class RunTogetherRepair {
+ public:
+  // Every spelling of an eng-tur headword.
+  void AddHeadword(const std::string& headword) {
+    words_.insert(AsciiLower(headword));
+    if (headword.find_first_of(" -") != std::string::npos) forms_.emplace(LetterKey(headword), headword);
+  }
+
+  std::string Repair(const std::string& text, CompileStats* stats) const {
+    if (text.empty() || text.find_first_of(" -()") != std::string::npos || !IsAscii(text)) return text;
+    if (words_.count(AsciiLower(text)) > 0) return text;
+    const auto it = forms_.find(LetterKey(text));
+    if (it != forms_.end()) {
+      // The eng-tur form, with the letters (and so the capitals) of text.
+      std::string out;
+      size_t next = 0;
+      for (const char c : it->second) {
+        const bool letter = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+        while (letter && next < text.size() && !IsLetterByte(text[next])) ++next;
+        out.push_back(letter && next < text.size() ? text[next++] : c);
+      }
+      stats->Add(Fix::kWordsRejoined);
+      return out;
+    }
+    std::string out = Segment(text);
+    if (!out.empty()) {
+      stats->Add(Fix::kWordsRejoined);
+      return out;
+    }
+    for (size_t i = 0; i < text.size(); ++i) {
+      if (i > 0 && text[i] >= 'A' && text[i] <= 'Z' && text[i - 1] >= 'a' && text[i - 1] <= 'z') out.push_back(' ');
+      out.push_back(text[i]);
+    }
+    if (out.size() != text.size()) stats->Add(Fix::kWordsSplitAtCapital);
+    return out;
+  }
+
+ private:
+  // "layholdof" -> "lay hold of": text cut into the fewest pieces, two to
+  // five, each an eng-tur headword of three letters or more (or its plural
+  // in -s) or a small function word, at least one piece a function word (without one the
+  // text is as likely a compound that eng-tur lacks: "airport"). A
+  // two-piece cut may not open with "a", "an" or "in" ("inexperienced").
+  // Returns "" when there is no such cut.
+  std::string Segment(const std::string& text) const {
+    static const std::set<std::string> kFunctionWords = {
+        "a",  "about", "after", "again", "all", "an",  "as",   "at",     "away", "be",   "by",      "down",
+        "for", "from", "if",    "in",    "into", "it", "more", "much",   "no",   "of",   "off",     "on",
+        "once", "one", "out",   "over",  "so",  "than", "that", "the",   "though", "to", "up",      "very",
+        "with", "without", "you"};
+    const std::string lower = AsciiLower(text);
+    const size_t n = lower.size();
+    constexpr int kNone = 1000;
+    // best[i]: fewest pieces for lower[i..]; next[i]: end of the first; has[i]: a function word among them.
+    std::vector<int> best(n + 1, kNone);
+    std::vector<size_t> next(n + 1, 0);
+    std::vector<bool> has(n + 1, false);
+    best[n] = 0;
+    for (size_t i = n; i-- > 0;) {
+      for (size_t j = i + 1; j <= n; ++j) {
+        if (best[j] == kNone) continue;
+        const std::string piece = lower.substr(i, j - i);
+        const bool function = kFunctionWords.count(piece) > 0;
+        const bool known = words_.count(piece) > 0 ||
+                           (piece.size() > 3 && piece.back() == 's' && words_.count(piece.substr(0, piece.size() - 1)) > 0);
+        if (!function && (piece.size() < 3 || !known)) continue;
+        const bool with_function = function || has[j];
+        if (best[j] + 1 < best[i] || (best[j] + 1 == best[i] && with_function && !has[i])) {
+          best[i] = best[j] + 1;
+          next[i] = j;
+          has[i] = with_function;
+        }
+      }
+    }
+    if (best[0] < 2 || best[0] > 5 || !has[0]) return "";
+    const std::string first = lower.substr(0, next[0]);
+    if (best[0] == 2 && (first == "a" || first == "an" || first == "in")) return "";
+    std::string out;
+    for (size_t i = 0; i < n; i = next[i]) {
+      if (i > 0) out.push_back(' ');
+      out.append(text, i, next[i] - i);
+    }
+    return out;
+  }
+
+  std::set<std::string> words_;
+  std::map<std::string, std::string> forms_;
+};
+
+}  // namespace
+
+Status Lexicon::BuildFromFiles(const std::string& eng_tur_index, const std::string& eng_tur_dict,
+                               const std::string& tur_eng_index, const std::string& tur_eng_dict) {
+  std::vector<DictdEntry> eng_tur, tur_eng;
+  Status s = ReadDictd(eng_tur_index, eng_tur_dict, &eng_tur);
+  if (!s.ok()) return s;
+  s = ReadDictd(tur_eng_index, tur_eng_dict, &tur_eng);
+  if (!s.ok()) return s;
+  return Build(eng_tur, tur_eng);
+}
+
+Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<DictdEntry>& tur_eng) {
+  entries_[kEnglish].clear();
+  entries_[kTurkish].clear();
+  stats_ = CompileStats();
+  stats_.KeepExamples(examples_);
+
+  // What the parsers may know of the whole data.
+  WordSet vocabulary, english_words;
+  for (const auto* source : {&eng_tur, &tur_eng}) {
+    for (const DictdEntry& e : *source) {
+      const size_t eol = e.body.find('\n');
+      if (eol != std::string::npos) AddWords(std::string_view(e.body).substr(eol + 1), &vocabulary);
+    }
+  }
+  for (const DictdEntry& e : eng_tur) {
+    if (EntryParser::IsDatabaseEntry(e.headword)) continue;
+    for (const std::string_view w : SplitWords(e.headword)) english_words.insert(AsciiLower(w));
+  }
+  const ParserContext context{&vocabulary, &english_words};
+
+  // The pairs each dictionary gives, in its order.
+  std::vector<SourcePair> from_eng_tur, from_tur_eng;
+  std::set<std::string> headwords[2];  // of the entries, UTF-8
+  RunTogetherRepair repair;
+  EntryParser english_parser(HeadwordLanguage::kEnglish, context, &stats_);
+  for (const DictdEntry& e : eng_tur) {
+    const ParsedEntry parsed = english_parser.Parse(e.headword, e.body);
+    if (EntryParser::IsDatabaseEntry(e.headword)) continue;
+    for (const std::string& h : parsed.headwords) {
+      headwords[kEnglish].insert(h);
+      repair.AddHeadword(h);
+      for (const ParsedTranslation& t : parsed.translations) from_eng_tur.push_back({h, t.text, t.tag});
+    }
+  }
+  EntryParser turkish_parser(HeadwordLanguage::kTurkish, context, &stats_);
+  for (const DictdEntry& e : tur_eng) {
+    const ParsedEntry parsed = turkish_parser.Parse(e.headword, e.body);
+    if (EntryParser::IsDatabaseEntry(e.headword)) continue;
+    for (const std::string& h : parsed.headwords) {
+      headwords[kTurkish].insert(h);
+      for (const ParsedTranslation& t : parsed.translations) {
+        from_tur_eng.push_back({repair.Repair(t.text, &stats_), h, t.tag});
+      }
+    }
+  }
+
+  // Into the code pages, and into one relation.
+  Transliterator to_western(kCodePageWestern, &stats_);
+  Transliterator to_turkish(kCodePageTurkish, &stats_);
+  if (!to_western.status().ok()) return to_western.status();
+  if (!to_turkish.status().ok()) return to_turkish.status();
+  TextTable english(&to_western, &stats_), turkish(&to_turkish, &stats_);
+  std::vector<Pair> pairs;
+  std::map<std::pair<uint32_t, uint32_t>, size_t> pair_index;
+  uint32_t rank[2] = {0, 0};
+  for (int source = 0; source < 2; ++source) {
+    for (const SourcePair& p : source == 0 ? from_eng_tur : from_tur_eng) {
+      int64_t en = 0, tr = 0;
+      Status s = english.Intern(p.english, &en);
+      if (s.ok()) s = turkish.Intern(p.turkish, &tr);
+      if (!s.ok()) return s;
+      if (en < 0 || tr < 0) continue;
+      const auto key = std::make_pair(static_cast<uint32_t>(en), static_cast<uint32_t>(tr));
+      const auto [it, added] = pair_index.emplace(key, pairs.size());
+      if (added) pairs.push_back({key.first, key.second, p.tag, kNoRank, kNoRank, false});
+      Pair& pair = pairs[it->second];
+      uint32_t& r = source == 0 ? pair.eng_tur_rank : pair.tur_eng_rank;
+      if (r == kNoRank) {
+        r = rank[source]++;
+      }
+      if (!added) {
+        stats_.Add(Fix::kPairRepeated);
+        if (pair.tag == 0) pair.tag = p.tag;
+      }
+    }
+  }
+
+  // Headwords whose entries gave nothing that made it into a pair.
+  const TextTable* tables[2] = {&english, &turkish};
+  for (int side = 0; side < 2; ++side) {
+    for (const std::string& h : headwords[side]) {
+      if (!tables[side]->Contains(h)) stats_.Add(Drop::kNoTranslations, h);
+    }
+  }
+
+  // Records: the own dictionary's pairs first, then the other's, each in source order.
+  const std::vector<std::string>* texts[2] = {&english.texts(), &turkish.texts()};
+  std::vector<std::vector<size_t>> lists[2];
+  lists[kEnglish].resize(texts[kEnglish]->size());
+  lists[kTurkish].resize(texts[kTurkish]->size());
+  for (size_t i = 0; i < pairs.size(); ++i) {
+    lists[kEnglish][pairs[i].english].push_back(i);
+    lists[kTurkish][pairs[i].turkish].push_back(i);
+  }
+  for (int side = 0; side < 2; ++side) {
+    for (std::vector<size_t>& list : lists[side]) {
+      std::stable_sort(list.begin(), list.end(), [&pairs, side](size_t a, size_t b) {
+        const Pair& x = pairs[a];
+        const Pair& y = pairs[b];
+        const uint32_t own_x = side == kEnglish ? x.eng_tur_rank : x.tur_eng_rank;
+        const uint32_t own_y = side == kEnglish ? y.eng_tur_rank : y.tur_eng_rank;
+        if (own_x != own_y) return own_x < own_y;  // kNoRank sorts last
+        const uint32_t other_x = side == kEnglish ? x.tur_eng_rank : x.eng_tur_rank;
+        const uint32_t other_y = side == kEnglish ? y.tur_eng_rank : y.eng_tur_rank;
+        return other_x < other_y;
+      });
+    }
+  }
+  // The limits of a record; a pair cut from one side leaves the other too.
+  for (int side = 0; side < 2; ++side) {
+    const std::vector<std::string>& targets = *texts[1 - side];
+    for (const std::vector<size_t>& list : lists[side]) {
+      size_t count = 0, bytes = 0;
+      for (const size_t i : list) {
+        Pair& pair = pairs[i];
+        if (pair.removed) continue;
+        const std::string& text = targets[side == kEnglish ? pair.turkish : pair.english];
+        if (count + 1 > static_cast<size_t>(kMaxTranslations) ||
+            bytes + text.size() + 1 > static_cast<size_t>(TranslationResult::kTextAreaSize)) {
+          pair.removed = true;
+          stats_.Add(Drop::kRecordFull, text);
+          continue;
+        }
+        ++count;
+        bytes += text.size() + 1;
+      }
+    }
+  }
+
+  // Headwords in byte order; those left without a pair are gone.
+  std::vector<uint32_t> position[2];
+  for (int side = 0; side < 2; ++side) {
+    std::vector<uint32_t> ids;
+    for (uint32_t id = 0; id < texts[side]->size(); ++id) {
+      bool live = false;
+      for (const size_t i : lists[side][id]) live = live || !pairs[i].removed;
+      if (live) {
+        ids.push_back(id);
+      } else {
+        stats_.Add(Drop::kNoTranslations, (*texts[side])[id]);
+      }
+    }
+    std::sort(ids.begin(), ids.end(),
+              [&texts, side](uint32_t a, uint32_t b) { return (*texts[side])[a] < (*texts[side])[b]; });
+    position[side].assign(texts[side]->size(), 0);
+    for (uint32_t p = 0; p < ids.size(); ++p) position[side][ids[p]] = p;
+    entries_[side].resize(ids.size());
+    for (uint32_t p = 0; p < ids.size(); ++p) entries_[side][p].headword = (*texts[side])[ids[p]];
+  }
+  for (int side = 0; side < 2; ++side) {
+    for (uint32_t id = 0; id < lists[side].size(); ++id) {
+      for (const size_t i : lists[side][id]) {
+        const Pair& pair = pairs[i];
+        if (pair.removed) continue;
+        const uint32_t target = side == kEnglish ? position[kTurkish][pair.turkish] : position[kEnglish][pair.english];
+        entries_[side][position[side][id]].translations.push_back({target, pair.tag});
+      }
+    }
+  }
+  return Status::OK();
+}
+
+LexiconCounts Lexicon::counts() const {
+  LexiconCounts c;
+  c.english_headwords = entries_[kEnglish].size();
+  c.turkish_headwords = entries_[kTurkish].size();
+  for (const LexiconEntry& e : entries_[kEnglish]) c.pairs += e.translations.size();
+  return c;
+}
+
+}  // namespace quillon

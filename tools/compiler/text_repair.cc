@@ -1,0 +1,237 @@
+// Repairs of conversion damage in the FreeDict data; see text_repair.h.
+
+#include "tools/compiler/text_repair.h"
+
+#include "tools/compiler/labels.h"
+
+namespace quillon {
+
+namespace {
+
+bool IsGroupChar(char c) { return IsLetterByte(c) || c == '.'; }
+
+// The letters of text starting at `from`, up to the first non-letter.
+std::string_view LettersFrom(std::string_view text, size_t from) {
+  size_t end = from;
+  while (end < text.size() && IsLetterByte(text[end])) ++end;
+  return text.substr(from, end - from);
+}
+
+bool IsPunctuation(char c) {
+  switch (c) {
+    case '.': case ',': case ';': case ':': case '!': case '?': case '"': case '\'':
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+void AddWords(std::string_view text, WordSet* words) {
+  size_t at = 0;
+  while (at < text.size()) {
+    while (at < text.size() && (text[at] == ' ' || text[at] == '\n' || text[at] == '\t')) ++at;
+    size_t end = at;
+    while (end < text.size() && text[end] != ' ' && text[end] != '\n' && text[end] != '\t') ++end;
+    std::string_view chunk = text.substr(at, end - at);
+    at = end;
+    if (chunk.find_first_of("()") != std::string_view::npos) continue;
+    while (!chunk.empty() && IsPunctuation(chunk.front())) chunk.remove_prefix(1);
+    while (!chunk.empty() && IsPunctuation(chunk.back())) chunk.remove_suffix(1);
+    if (chunk.empty()) continue;
+    bool letters = true;
+    for (const char c : chunk) letters = letters && IsLetterByte(c);
+    if (letters) words->emplace(chunk);
+  }
+}
+
+std::string RepairGluedLabels(std::string_view text, const WordSet* vocabulary, bool in_headword,
+                              CompileStats* stats) {
+  std::string out;
+  out.reserve(text.size());
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t open = text.find('(', at);
+    if (open == std::string_view::npos) break;
+    size_t close = open + 1;
+    while (close < text.size() && IsGroupChar(text[close])) ++close;
+    const bool is_group = close < text.size() && text[close] == ')' && close > open + 2 && text[close - 1] == '.';
+    if (!is_group) {
+      out.append(text.substr(at, open + 1 - at));
+      at = open + 1;
+      continue;
+    }
+    const std::string_view inner = text.substr(open + 1, close - open - 1);  // "kıs."
+    const std::string_view word = inner.substr(0, inner.size() - 1);         // "kıs"
+    const char before = open > 0 ? text[open - 1] : ' ';
+    const bool glued_left = IsLetterByte(before) || before == '-' || before == '\'';
+    // "(A.B.D.)'nin": a suffix after an apostrophe glues as letters do.
+    const bool apostrophe = close + 2 < text.size() && text[close + 1] == '\'' && IsLetterByte(text[close + 2]);
+    const std::string_view tail = apostrophe ? text.substr(close + 1, 1) : LettersFrom(text, close + 1);
+    out.append(text.substr(at, open - at));
+    at = close + 1;
+    if (!glued_left && tail.empty()) {
+      out.append(text.substr(open, close + 1 - open));  // an ordinary group
+      continue;
+    }
+    bool join;
+    if (glued_left || apostrophe) {
+      join = true;
+    } else if (in_headword) {
+      const Label* label = FindLabel(inner);
+      join = label == nullptr || (label->kind != LabelKind::kWordClass && !IsBritishLabel(*label));
+    } else if (StartsWithCapital(tail)) {
+      join = false;
+    } else if (vocabulary == nullptr) {
+      join = true;
+    } else {
+      const std::string joined = std::string(word) + std::string(tail);
+      join = vocabulary->count(joined) > 0 || vocabulary->count(std::string(tail)) == 0;
+    }
+    if (join) {
+      out.append(word);
+      stats->Add(Fix::kGluedLabelJoined);
+    } else {
+      out.append(text.substr(open, close + 1 - open));
+      out.push_back(' ');
+      stats->Add(Fix::kGluedLabelSpaced);
+    }
+  }
+  out.append(text.substr(at));
+  return out;
+}
+
+std::string RepairHeadwordMojibake(std::string_view text, CompileStats* stats) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (static_cast<unsigned char>(text[i]) == 0xC3 && i + 1 < text.size()) {
+      char fixed = 0;
+      switch (static_cast<unsigned char>(text[i + 1])) {
+        case 0xBD: fixed = 'i'; break;  // ý
+        case 0x9D: fixed = 'I'; break;  // Ý
+        case 0xBE: fixed = 's'; break;  // þ
+        case 0x9E: fixed = 'S'; break;  // Þ
+        case 0xB0: fixed = 'g'; break;  // ð
+        case 0x90: fixed = 'G'; break;  // Ð
+        default: break;
+      }
+      if (fixed != 0) {
+        out.push_back(fixed);
+        ++i;
+        stats->Add(Fix::kMojibake);
+        continue;
+      }
+    }
+    out.push_back(text[i]);
+  }
+  return out;
+}
+
+std::string BalanceParentheses(std::string_view text, CompileStats* stats) {
+  // Square brackets first: the data never uses them in pairs that matter, so
+  // an unmatched one of either kind is removed.
+  std::string squared;
+  squared.reserve(text.size());
+  std::vector<size_t> open_squares;
+  std::vector<bool> keep(text.size(), true);
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '[') open_squares.push_back(i);
+    if (text[i] != ']') continue;
+    if (open_squares.empty()) {
+      keep[i] = false;
+    } else {
+      open_squares.pop_back();
+    }
+  }
+  for (const size_t i : open_squares) keep[i] = false;
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (keep[i]) {
+      squared.push_back(text[i]);
+    } else {
+      stats->Add(Fix::kStrayParenthesis);
+    }
+  }
+
+  std::string out;
+  out.reserve(squared.size() + 2);
+  int depth = 0;
+  for (const char c : squared) {
+    if (c == '(') {
+      ++depth;
+    } else if (c == ')') {
+      if (depth == 0) {
+        stats->Add(Fix::kStrayParenthesis);
+        continue;
+      }
+      --depth;
+    }
+    out.push_back(c);
+  }
+  if (depth > 0) {
+    while (!out.empty() && (out.back() == ' ' || out.back() == '.')) out.pop_back();
+    for (; depth > 0; --depth) {
+      out.push_back(')');
+      stats->Add(Fix::kStrayParenthesis);
+    }
+  }
+  return out;
+}
+
+std::string CollapseSpaces(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool space = false;
+  for (const char c : text) {
+    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
+      space = !out.empty();
+      continue;
+    }
+    if (space) out.push_back(' ');
+    space = false;
+    out.push_back(c);
+  }
+  return out;
+}
+
+bool StartsWithCapital(std::string_view text) {
+  if (text.empty()) return false;
+  const unsigned char c = static_cast<unsigned char>(text[0]);
+  if (c >= 'A' && c <= 'Z') return true;
+  if (text.size() < 2) return false;
+  const unsigned char t = static_cast<unsigned char>(text[1]);
+  if (c == 0xC3) return t >= 0x80 && t <= 0x9E && t != 0x97;                  // À-Þ except ×
+  if (c == 0xC4) return t == 0x9E || t == 0xB0;                              // Ğ İ
+  if (c == 0xC5) return t == 0x9E;                                           // Ş
+  return false;
+}
+
+bool IsAscii(std::string_view text) {
+  for (const char c : text) {
+    if (static_cast<unsigned char>(c) >= 0x80) return false;
+  }
+  return true;
+}
+
+std::string AsciiLower(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  }
+  return out;
+}
+
+std::vector<std::string_view> SplitWords(std::string_view text) {
+  std::vector<std::string_view> words;
+  size_t at = 0;
+  while (at < text.size()) {
+    size_t end = text.find(' ', at);
+    if (end == std::string_view::npos) end = text.size();
+    if (end > at) words.push_back(text.substr(at, end - at));
+    at = end + 1;
+  }
+  return words;
+}
+
+}  // namespace quillon

@@ -1,0 +1,82 @@
+// Repairs of damage that the FreeDict English-Turkish data carries from its
+// conversions, done on UTF-8 text before an entry is parsed:
+//
+// - Glued labels. The converter wrapped every piece of text that looked like a
+//   usage label in parentheses, inside words too: "kısa" became "(kıs.)a",
+//   "eden" "e(den.)", "chukker" "c(huk.)ker", "colloquial" "(colloq.)uial".
+//   A period-ended group glued to a letter on its left (or to "-" or "'") is
+//   always such a word and is joined back. Glued only on its right it may
+//   also be a real label that lost its space ("(zool.)Acanthophis",
+//   "(mat.)asimptot"): it is joined when the joined word occurs elsewhere in
+//   the data, spaced when the glued tail is a word of its own or starts with a
+//   capital, and otherwise joined.
+// - Mojibake in English headwords: Turkish letters that were read as
+//   Windows-1252 ("(ýng.)", "evengeliþt"): ý Ý þ Þ ð Ð become i I s S g G.
+//   English headwords hold none of these letters in earnest.
+// - Unbalanced parentheses: an unmatched ")" is removed, an unclosed "(" is
+//   closed at the end of the text; an unmatched "[" or "]" is removed.
+//
+// Thread-safe: pure functions; a WordSet is read-only once built.
+
+#ifndef QUILLON_TOOLS_COMPILER_TEXT_REPAIR_H_
+#define QUILLON_TOOLS_COMPILER_TEXT_REPAIR_H_
+
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "tools/compiler/compile_stats.h"
+
+namespace quillon {
+
+// A set of words, case as written.
+using WordSet = std::unordered_set<std::string>;
+
+// Adds to *words every token of text that is made of letters only and stands
+// outside parentheses, without surrounding punctuation. Tokens touching a
+// parenthesis are left out, so glued labels do not vouch for themselves.
+// REQUIRES: words != nullptr.
+void AddWords(std::string_view text, WordSet* words);
+
+// Joins or spaces glued label groups as described above. vocabulary may be
+// null: then a right-glued group is joined unless a capital follows. In a
+// headword (in_headword) a glued group is always joined, except a word-class
+// or "(İng.)" marker glued on its right, which is spaced so that the caller
+// can take it out.
+// REQUIRES: stats != nullptr.
+std::string RepairGluedLabels(std::string_view text, const WordSet* vocabulary, bool in_headword,
+                              CompileStats* stats);
+
+// ý Ý þ Þ ð Ð to i I s S g G, each counted.
+// REQUIRES: stats != nullptr.
+std::string RepairHeadwordMojibake(std::string_view text, CompileStats* stats);
+
+// Removes unmatched ")", "[" and "]" and closes unclosed "(" at the end,
+// each counted.
+// REQUIRES: stats != nullptr.
+std::string BalanceParentheses(std::string_view text, CompileStats* stats);
+
+// text with runs of spaces (and tabs) made one space, and none at either end.
+std::string CollapseSpaces(std::string_view text);
+
+// Small UTF-8 helpers shared by the parser.
+// A byte that belongs to a letter: an ASCII letter or any byte of a
+// multi-byte character (the data has no non-ASCII punctuation that matters).
+inline bool IsLetterByte(char c) {
+  const unsigned char u = static_cast<unsigned char>(c);
+  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u >= 0x80;
+}
+// True when text starts with an upper-case letter: ASCII, or one of
+// À-Þ (except ×) and the Turkish capitals Ğ İ Ş.
+bool StartsWithCapital(std::string_view text);
+// True when every byte is ASCII.
+bool IsAscii(std::string_view text);
+// ASCII letters lowered; other bytes unchanged.
+std::string AsciiLower(std::string_view text);
+// text split at single spaces (after CollapseSpaces).
+std::vector<std::string_view> SplitWords(std::string_view text);
+
+}  // namespace quillon
+
+#endif  // QUILLON_TOOLS_COMPILER_TEXT_REPAIR_H_

@@ -1,0 +1,155 @@
+#include "tools/compiler/text_repair.h"
+
+#include <gtest/gtest.h>
+
+#include "tools/compiler/labels.h"
+
+namespace quillon {
+namespace {
+
+TEST(GluedLabelTest, JoinsWordsAndSpacesLabels) {
+  // Words that occur elsewhere in the data decide the right-glued cases.
+  const WordSet vocabulary = {"bakteri", "asimptot", "alan", "süre"};
+  struct Case {
+    const char* in;
+    const char* out;
+    bool headword;
+  };
+  const Case cases[] = {
+      // Glued on the left (a letter, "-" or "'"): always a word.
+      {"kesin e(den.) söz", "kesin eden söz", false},
+      {"-(den.) vazgeçmek", "-den vazgeçmek", false},
+      {"Noel'(den.) evvel", "Noel'den evvel", false},
+      {"c(huk.)ker", "chukker", true},
+      {"bird'(s.)-foot", "bird's-foot", true},
+      // Glued on the right only.
+      {"(kıs.)a süre", "kısa süre", false},               // "a" is no word of its own
+      {"(bakt.)eri", "bakteri", false},                    // "bakteri" occurs elsewhere
+      {"(mat.)asimptot", "(mat.) asimptot", false},        // "asimptot" does, "matasimptot" not
+      {"(zool.)Acanthophis", "(zool.) Acanthophis", false},  // a capital follows
+      {"(A.B.D.)'nin batısı", "A.B.D'nin batısı", false},
+      {"(colloq.)uial", "colloquial", true},
+      {"(çoð.)beaux-esprits", "(çoð.) beaux-esprits", true},  // a word-class marker
+      {"(ýng.)gaol", "(ýng.) gaol", true},
+      // Not glued, or not a label shape: untouched.
+      {"(bot.) pelin otu", "(bot.) pelin otu", false},
+      {"x (k. dili) y", "x (k. dili) y", false},
+      {"saf olmayan (lisan)", "saf olmayan (lisan)", false},
+      {"yarı(m)", "yarı(m)", false},
+      {"(x.)", "(x.)", false},
+      {"((", "((", false},
+  };
+  for (const Case& c : cases) {
+    CompileStats stats;
+    EXPECT_EQ(RepairGluedLabels(c.in, &vocabulary, c.headword, &stats), c.out) << c.in;
+  }
+}
+
+TEST(GluedLabelTest, WithoutVocabularyARightGlueJoinsUnlessACapitalFollows) {
+  CompileStats stats;
+  EXPECT_EQ(RepairGluedLabels("(mat.)asimptot (zool.)Canis", nullptr, false, &stats), "matasimptot (zool.) Canis");
+  EXPECT_EQ(stats.Count(Fix::kGluedLabelJoined), 1);
+  EXPECT_EQ(stats.Count(Fix::kGluedLabelSpaced), 1);
+}
+
+TEST(MojibakeTest, TurkishLettersReadAsWestern) {
+  CompileStats stats;
+  EXPECT_EQ(RepairHeadwordMojibake("evengeliþt (ýng.) devýate (çoð.) ÝÞÐ à la", &stats),
+            "evengelist (ing.) deviate (çog.) ISG à la");
+  EXPECT_EQ(stats.Count(Fix::kMojibake), 7);
+}
+
+TEST(BalanceParenthesesTest, RemovesOrClosesWhatIsUnmatched) {
+  struct Case {
+    const char* in;
+    const char* out;
+    int fixes;
+  };
+  const Case cases[] = {
+      {"(önek) )çok", "(önek) çok", 1},
+      {"bir (bak.) an)", "bir (bak.) an", 1},
+      {"herhangi bir (ünsüzle başlayan.", "herhangi bir (ünsüzle başlayan)", 1},
+      {"((a)", "((a))", 1},
+      {"(k.dili)]. piknik", "(k.dili). piknik", 1},
+      {"a [b] c", "a [b] c", 0},
+      {"[x", "x", 1},
+      {"", "", 0},
+  };
+  for (const Case& c : cases) {
+    CompileStats stats;
+    EXPECT_EQ(BalanceParentheses(c.in, &stats), c.out) << c.in;
+    EXPECT_EQ(stats.Count(Fix::kStrayParenthesis), c.fixes) << c.in;
+  }
+}
+
+TEST(WordSetTest, TakesPlainWordsOnly) {
+  WordSet words;
+  AddWords("1. bakteri, (bakt.)eri çöl \"tırnak\" Noel'den e(den.) a-b x2\nyeni satır.", &words);
+  EXPECT_EQ(words, (WordSet{"bakteri", "çöl", "tırnak", "yeni", "satır"}));
+}
+
+TEST(TextHelpersTest, SpacesCapitalsAndCase) {
+  EXPECT_EQ(CollapseSpaces("  a \t b  c  "), "a b c");
+  EXPECT_EQ(CollapseSpaces(""), "");
+  for (const char* capital : {"Ankara", "İstanbul", "Şile", "Ğ", "Çorum", "Ödemiş", "Ürgüp", "À"}) {
+    EXPECT_TRUE(StartsWithCapital(capital)) << capital;
+  }
+  for (const char* small : {"ankara", "ılık", "şile", "ğ", "çorum", "1a", "", "×"}) {
+    EXPECT_FALSE(StartsWithCapital(small)) << small;
+  }
+  EXPECT_EQ(AsciiLower("ABD İz"), "abd İz");
+  EXPECT_EQ(SplitWords("a bc d"), (std::vector<std::string_view>{"a", "bc", "d"}));
+}
+
+TEST(LabelTest, EverySpellingFindsOneCanonicalLabel) {
+  struct Case {
+    const char* spelling;
+    const char* canonical;
+  };
+  const Case cases[] = {
+      {"k. dili", "(k. dili)"}, {"k.dili.", "(k. dili)"}, {"k.dili", "(k. dili)"}, {"K.Dili", "(k. dili)"},
+      {"A.B.D.", "(A.B.D.)"},   {"A.B.D", "(A.B.D.)"},    {"ABD", "(A.B.D.)"},     {"argo.", "(argo)"},
+      {" argo", "(argo)"},      {"ing", "(İng.)"},        {"İng.", "(İng.)"},      {"ýng.", "(İng.)"},
+      {"tıb.", "(tıb.)"},       {"Tıb", "(tıb.)"},        {"güz. san.", "(güz. san.)"}, {"b.h.", "(b. h.)"},
+      {"çoğ.", "(çoğ.)"},       {"çoð.", "(çoğ.)"},       {"çog", "(çoğ.)"},       {"diþil", "(dişil)"},
+  };
+  for (const Case& c : cases) {
+    const Label* label = FindLabel(c.spelling);
+    ASSERT_NE(label, nullptr) << c.spelling;
+    EXPECT_STREQ(label->canonical, c.canonical) << c.spelling;
+  }
+  for (const char* gloss : {"kimse", "yaprak", "lisan", "", "bir kimseyi", "-ped, -ping"}) {
+    EXPECT_EQ(FindLabel(gloss), nullptr) << gloss;
+  }
+}
+
+TEST(LabelTest, WordClassesAndKinds) {
+  struct Case {
+    const char* spelling;
+    LabelKind kind;
+    uint8_t pos;
+    uint8_t gender_number;
+  };
+  const Case cases[] = {
+      {"ünlem", LabelKind::kWordClass, kPosInterjection, 0}, {"önek", LabelKind::kWordClass, kPosPrefix, 0},
+      {"sonek", LabelKind::kWordClass, kPosSuffix, 0},       {"edat", LabelKind::kWordClass, kPosPreposition, 0},
+      {"bağlaç", LabelKind::kWordClass, kPosConjunction, 0}, {"zam.", LabelKind::kWordClass, kPosPronoun, 0},
+      {"kıs.", LabelKind::kWordClass, kPosAbbreviation, 0},  {"çoğ.", LabelKind::kWordClass, 0, kNumberPlural},
+      {"eril", LabelKind::kWordClass, 0, kGenderMasculine},  {"dişil.", LabelKind::kWordClass, 0, kGenderFeminine},
+      {"bak.", LabelKind::kCrossReference, 0, 0},            {"bot.", LabelKind::kDomain, 0, 0},
+  };
+  for (const Case& c : cases) {
+    const Label* label = FindLabel(c.spelling);
+    ASSERT_NE(label, nullptr) << c.spelling;
+    EXPECT_EQ(label->kind, c.kind) << c.spelling;
+    EXPECT_EQ(label->part_of_speech, c.pos) << c.spelling;
+    EXPECT_EQ(label->gender_number, c.gender_number) << c.spelling;
+  }
+  EXPECT_TRUE(IsNaturalHistoryLabel(*FindLabel("bot.")));
+  EXPECT_TRUE(IsNaturalHistoryLabel(*FindLabel("zool.")));
+  EXPECT_FALSE(IsNaturalHistoryLabel(*FindLabel("tıb.")));
+  EXPECT_TRUE(IsBritishLabel(*FindLabel("İng.")));
+}
+
+}  // namespace
+}  // namespace quillon
