@@ -8,7 +8,8 @@
 //   FindHeadword             (each typed character)     vs  std::lower_bound
 //
 // The index benchmarks run at the writer's own block size (block_size:0) and
-// at a small and a large one; the counters show the file size.
+// at a small and a large one. The counters show the file size (file_bytes)
+// beside the size of the plain texts (text_bytes).
 
 #include <benchmark/benchmark.h>
 
@@ -110,6 +111,14 @@ bool OpenIndex(benchmark::State& state, HeadwordIndex* index) {
   return true;
 }
 
+// The baselines' counter: the bytes of the words as NUL-terminated texts,
+// beside the index's file_bytes.
+void CountTextBytes(benchmark::State& state) {
+  size_t bytes = 0;
+  for (const std::string& w : SortedWords()) bytes += w.size() + 1;
+  state.counters["text_bytes"] = static_cast<double>(bytes);
+}
+
 // Headword numbers in random order, the same on every run.
 const std::vector<int32_t>& RandomNumbers() {
   static const std::vector<int32_t> numbers = [] {
@@ -169,6 +178,7 @@ void BM_SequentialVector(benchmark::State& state) {
     if (++n == count) n = 0;
   }
   state.SetItemsProcessed(state.iterations());
+  CountTextBytes(state);
 }
 
 void BM_RandomIndex(benchmark::State& state) {
@@ -196,6 +206,7 @@ void BM_RandomVector(benchmark::State& state) {
     i = (i + 1) & (kQueryCount - 1);
   }
   state.SetItemsProcessed(state.iterations());
+  CountTextBytes(state);
 }
 
 void BM_FindIndex(benchmark::State& state) {
@@ -219,18 +230,22 @@ void BM_FindVector(benchmark::State& state) {
   size_t i = 0;
   for (auto _ : state) {
     const char* q = queries[i].c_str();
-    auto it = std::lower_bound(words.begin(), words.end(), q, [](const std::string& stored, const char* query) {
-      return CompareLanguage1Keys(query, stored.c_str()) > 0;
-    });
+    auto it =
+        std::lower_bound(words.begin(), words.end(), q, [](const std::string& stored, const char* query) {
+          return CompareLanguage1Keys(query, stored.c_str()) > 0;
+        });
     if (it == words.end()) --it;
     CopyOut(*it, out);
     benchmark::DoNotOptimize(out);
     i = (i + 1) & (kQueryCount - 1);
   }
   state.SetItemsProcessed(state.iterations());
+  CountTextBytes(state);
 }
 
-void IndexBlockSizes(benchmark::internal::Benchmark* b) { b->ArgName("block_size")->Arg(0)->Arg(16)->Arg(128); }
+void IndexBlockSizes(benchmark::internal::Benchmark* b) {
+  b->ArgName("block_size")->Arg(0)->Arg(16)->Arg(128);
+}
 
 BENCHMARK(BM_SequentialIndex)->Apply(IndexBlockSizes);
 BENCHMARK(BM_SequentialVector);

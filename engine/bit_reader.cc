@@ -98,16 +98,31 @@ BitAddress BitReader::Tell() {
 
 int BitReader::Decode(const HuffmanTree& tree) {
   if (tree.nodes_.empty()) return -1;
-  unsigned code = tree.root_;
-  // Validated trees have no loops, so the walk ends within nodes_.size() steps.
+  // Resolve the next eight bits through the tree's lookup table. Bits past
+  // the end of the file read as zero; consuming any of them is an overrun.
+  const uint64_t bit = pos_ * 8 + (8 - bits_left_);
+  const uint64_t byte = bit / 8;
+  const unsigned shift = static_cast<unsigned>(bit % 8);
+  const unsigned high = byte < data_.size() ? static_cast<unsigned char>(data_[byte]) : 0u;
+  const unsigned low = byte + 1 < data_.size() ? static_cast<unsigned char>(data_[byte + 1]) : 0u;
+  const unsigned window = (((high << 8) | low) >> (8 - shift)) & 0xFFu;
+  const HuffmanTree::Lookup& lookup = tree.lookup_[window];
+  const uint64_t next = bit + lookup.bits;
+  if (next > data_.size() * 8) overrun_ = true;
+  pos_ = next / 8;
+  bits_left_ = 8 - static_cast<int>(next % 8);
+
+  unsigned code = lookup.code;
+  // Codes longer than eight bits go on one bit per step from the node
+  // reached. Validated trees have no loops, so the walk ends.
   while (code >= 256) {
     if (bits_left_ == 0) {
       Advance();
       bits_left_ = 8;
     }
     --bits_left_;
-    const unsigned bit = (CurrentByte() >> bits_left_) & 1u;
-    code = tree.nodes_[code - 256][bit];
+    const unsigned b = (CurrentByte() >> bits_left_) & 1u;
+    code = tree.nodes_[code - 256][b];
   }
   if (overrun_) return -1;
   return static_cast<int>(code);

@@ -30,8 +30,25 @@ Status HuffmanTree::Assign(std::vector<Node> nodes) {
   nodes_ = std::move(nodes);
   root_ = static_cast<uint16_t>(256 + nodes_.size() - 1);
   Status s = Validate();
-  if (!s.ok()) nodes_.clear();
+  if (!s.ok()) {
+    nodes_.clear();
+    return s;
+  }
+  BuildLookup();
   return s;
+}
+
+void HuffmanTree::BuildLookup() {
+  for (unsigned window = 0; window < 256; ++window) {
+    unsigned code = root_;
+    uint8_t bits = 0;
+    while (code >= 256 && bits < 8) {
+      const unsigned bit = (window >> (7 - bits)) & 1u;
+      code = nodes_[code - 256][bit];
+      ++bits;
+    }
+    lookup_[window] = {static_cast<uint16_t>(code), bits};
+  }
 }
 
 Status HuffmanTree::Validate() const {

@@ -12,6 +12,11 @@
 // beyond the table and any node reachable twice from the root (a loop or a
 // shared subtree), so a decode walk always ends within n + 1 steps.
 //
+// Besides the node table a tree keeps a 256-entry table that resolves the
+// next eight bits at once: the symbol they begin with and its code length,
+// or, for a code longer than eight bits, the node the walk has reached.
+// BitReader::Decode starts there; both ways decode every symbol alike.
+//
 // Thread-safe once read: decoding only reads the tree.
 
 #ifndef QUILLON_ENGINE_HUFFMAN_TREE_H_
@@ -46,10 +51,18 @@ class HuffmanTree {
  private:
   friend class BitReader;
 
+  // What the next eight bits resolve to.
+  struct Lookup {
+    uint16_t code;  // a symbol (< 256), or the node reached after 8 bits
+    uint8_t bits;   // bits the lookup consumes: the code length, or 8
+  };
+
   Status Validate() const;
+  void BuildLookup();
 
   std::vector<Node> nodes_;
   uint16_t root_ = 0;
+  std::array<Lookup, 256> lookup_{};
 };
 
 }  // namespace quillon

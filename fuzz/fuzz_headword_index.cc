@@ -50,7 +50,8 @@ class Exerciser {
       return;
     }
     Check(index_->cursor() == number, "HeadwordAt moves the cursor to the number");
-    Check(std::strlen(out) <= static_cast<size_t>(index_->max_length()), "a headword fits the maximum length");
+    Check(std::strlen(out) <= static_cast<size_t>(index_->max_length()),
+          "a headword fits the maximum length");
     Check(std::strcmp(out, index_->current_headword()) == 0, "HeadwordAt copies the current headword");
 
     // The same number again decodes nothing and gives the same text.
@@ -80,8 +81,8 @@ class Exerciser {
 
     // Cursor paths: first use, same, next, forward in the block, forward to
     // another block, backwards, and back to the start.
-    for (int32_t n : {0, 0, 1, 2, 5, block - 1, block, block + 3, 3 * block + 1, middle, middle + 1, middle - 1,
-                      middle + 2, last, last - 1, last, 0}) {
+    for (int32_t n : {0, 0, 1, 2, 5, block - 1, block, block + 3, 3 * block + 1, middle, middle + 1,
+                      middle - 1, middle + 2, last, last - 1, last, 0}) {
       At(n);
     }
     // A forward walk from the middle, one step at a time.

@@ -35,8 +35,8 @@ struct Variant {
 };
 
 const Variant kVariants[] = {
-    {0, Tokens::kAuto, false},    {2, Tokens::kNever, false},  {4, Tokens::kAlways, true},
-    {16, Tokens::kAlways, false}, {64, Tokens::kNever, true},  {256, Tokens::kAuto, true},
+    {0, Tokens::kAuto, false},    {2, Tokens::kNever, false}, {4, Tokens::kAlways, true},
+    {16, Tokens::kAlways, false}, {64, Tokens::kNever, true}, {256, Tokens::kAuto, true},
 };
 
 // Large lists make slow inputs; they get only these variants.
@@ -45,14 +45,18 @@ constexpr size_t kLargeList = 500;
 
 const char* TokensName(Tokens t) {
   switch (t) {
-    case Tokens::kAuto: return "auto";
-    case Tokens::kNever: return "never";
-    case Tokens::kAlways: return "always";
+    case Tokens::kAuto:
+      return "auto";
+    case Tokens::kNever:
+      return "never";
+    case Tokens::kAlways:
+      return "always";
   }
   return "?";
 }
 
-// Words the orderings and the normalised search treat specially.
+// Words that take the orderings and the normalised search to their edges.
+// clang-format off
 std::vector<std::string> AwkwardEnglish() {
   return {
       "a", "b", "a [b]", "a(b)", "(to) be", "be", "bee", "to be", "don't!", "dont", "re-enter", "reenter",
@@ -73,16 +77,36 @@ std::vector<std::string> AwkwardTurkish() {
       "kitap", "kitapl\xFDk", "kitap\xE7\xFD", std::string(230, 'k'),
   };
 }
+// clang-format on
 
 // Distinct words of one to four syllables; in Turkish with its own letters.
 std::vector<std::string> GeneratedWords(size_t count, int language, std::mt19937* random) {
-  static const char* const kEnglish[] = {"ba", "con", "de", "ex", "fi", "gra", "hu", "in", "jo", "ka", "lu", "ment",
-                                         "no", "pre", "qui", "ro", "sta", "tion", "un", "ver", "wa", "xy", "ze"};
-  static const char* const kTurkish[] = {"ba", "\xE7" "ok", "da", "e\xF0", "g\xF6", "h\xFC", "\xFDl", "ka", "ler",
-                                         "lar", "m\xFC", "\xF6n", "\xFE" "e", "ta", "\xFCn", "ya", "z\xFD", "c\xFC"};
+  static const char* const kEnglish[] = {"ba",  "con",  "de", "ex",   "fi", "gra", "hu",  "in",
+                                         "jo",  "ka",   "lu", "ment", "no", "pre", "qui", "ro",
+                                         "sta", "tion", "un", "ver",  "wa", "xy",  "ze"};
+  static const char* const kTurkish[] = {"ba",
+                                         "\xE7"
+                                         "ok",
+                                         "da",
+                                         "e\xF0",
+                                         "g\xF6",
+                                         "h\xFC",
+                                         "\xFDl",
+                                         "ka",
+                                         "ler",
+                                         "lar",
+                                         "m\xFC",
+                                         "\xF6n",
+                                         "\xFE"
+                                         "e",
+                                         "ta",
+                                         "\xFCn",
+                                         "ya",
+                                         "z\xFD",
+                                         "c\xFC"};
   const char* const* syllables = language == 2 ? kTurkish : kEnglish;
-  const size_t syllable_count = language == 2 ? sizeof(kTurkish) / sizeof(kTurkish[0])
-                                              : sizeof(kEnglish) / sizeof(kEnglish[0]);
+  const size_t syllable_count =
+      language == 2 ? sizeof(kTurkish) / sizeof(kTurkish[0]) : sizeof(kEnglish) / sizeof(kEnglish[0]);
   std::uniform_int_distribution<size_t> pick(0, syllable_count - 1);
   std::uniform_int_distribution<int> length(1, 4);
   std::set<std::string> words;
@@ -164,7 +188,8 @@ int Main(int argc, char** argv) {
     std::vector<std::string> awkward = language == 1 ? AwkwardEnglish() : AwkwardTurkish();
     ok = ok && corpus.Add("awkward", language, awkward);
     for (size_t count : {1, 5, 40, 300}) {
-      ok = ok && corpus.Add("words" + std::to_string(count), language, GeneratedWords(count, language, &random));
+      ok = ok &&
+           corpus.Add("words" + std::to_string(count), language, GeneratedWords(count, language, &random));
     }
     std::vector<std::string> mixed = GeneratedWords(2000, language, &random);
     mixed.insert(mixed.end(), awkward.begin(), awkward.end());

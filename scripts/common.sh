@@ -12,7 +12,7 @@ QUILLON_PACKAGES=(
   build-essential cmake ninja-build g++ clang
   libclang-rt-14-dev  # libFuzzer and the sanitizer runtimes for clang
   googletest libgtest-dev libbenchmark-dev zlib1g-dev pkg-config
-  qt6-base-dev qt6-base-dev-tools libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   dict-freedict-eng-tur dict-freedict-tur-eng
   xvfb xauth
 )
@@ -34,7 +34,6 @@ as_root() {
 }
 
 install_packages() {
-  section "Installing packages"
   if [ "${QUILLON_SKIP_INSTALL:-0}" = 1 ]; then
     echo "QUILLON_SKIP_INSTALL=1: leaving the system packages alone"
     return

@@ -11,6 +11,7 @@ set -euo pipefail
 # shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
+section "Installing packages"
 install_packages
 
 section "Building (build/)"

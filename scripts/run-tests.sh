@@ -128,7 +128,7 @@ step_fuzz() {
   local dir="$QUILLON_BUILD_ROOT/build-fuzz"
   CC=clang CXX=clang++ configure "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUILLON_BUILD_FUZZ=ON -DQUILLON_SANITIZE=address,undefined \
-    -DQUILLON_BUILD_TESTS=OFF -DQUILLON_BUILD_BENCH=OFF
+    -DQUILLON_BUILD_TESTS=OFF -DQUILLON_BUILD_BENCH=OFF -DQUILLON_BUILD_GUI=OFF
   build "$dir" --target fuzz_headword_index make_corpus
 
   local starting="$dir/starting-corpus" found="$dir/corpus-found"

@@ -76,7 +76,8 @@ std::string ParseArguments(int argc, char** argv, bool allow_build_options, Argu
       options_done = true;
       continue;
     }
-    const bool known = arg == "--language" || (allow_build_options && (arg == "--block-size" || arg == "--tokens"));
+    const bool known =
+        arg == "--language" || (allow_build_options && (arg == "--block-size" || arg == "--tokens"));
     if (!known) return "unknown option " + arg;
     if (i + 1 >= argc) return arg + " needs a value";
     const std::string value = argv[++i];

@@ -42,6 +42,7 @@ const char* FixName(Fix fix) {
     case Fix::kHomographNumber: return "homograph number removed";
     case Fix::kWordsRejoined: return "words rejoined";
     case Fix::kWordsSplitAtCapital: return "words split at capital";
+    case Fix::kColonSpace: return "colon space closed up";
     case Fix::kPairRepeated: return "pair repeated";
     case Fix::kCount: break;
   }

@@ -48,6 +48,7 @@ enum class Fix {
   kHomographNumber,     // "ear(1)": the number of a homograph removed
   kWordsRejoined,       // "humanbeing" back to "human being" from the English headwords
   kWordsSplitAtCapital, // "AsiaMinor" to "Asia Minor"
+  kColonSpace,          // ": " closed up to ":": readers show only what follows a ": "
   kPairRepeated,        // a translation pair given again (a homograph or the other dictionary)
   kCount
 };

@@ -13,63 +13,6 @@ namespace quillon {
 
 namespace {
 
-// One word or one parenthesised group of an equivalent, at depth 0.
-struct Token {
-  std::string text;  // a word, or a group's content without its parentheses
-  bool group = false;
-};
-
-std::vector<Token> Tokenise(std::string_view item) {
-  std::vector<Token> tokens;
-  size_t at = 0;
-  while (at < item.size()) {
-    const char c = item[at];
-    if (c == ' ') {
-      ++at;
-    } else if (c == '(') {
-      int depth = 0;
-      size_t end = at;
-      for (; end < item.size(); ++end) {
-        if (item[end] == '(') ++depth;
-        if (item[end] == ')' && --depth == 0) break;
-      }
-      tokens.push_back({CollapseSpaces(item.substr(at + 1, end - at - 1)), true});
-      at = end + 1;
-    } else {
-      size_t end = at;
-      while (end < item.size() && item[end] != ' ' && item[end] != '(') ++end;
-      tokens.push_back({std::string(item.substr(at, end - at)), false});
-      at = end;
-    }
-  }
-  return tokens;
-}
-
-// text split at the separators that stand outside parentheses.
-std::vector<std::string_view> SplitTopLevel(std::string_view text, std::string_view separators) {
-  std::vector<std::string_view> parts;
-  int depth = 0;
-  size_t start = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '(') ++depth;
-    if (text[i] == ')' && depth > 0) --depth;
-    if (depth == 0 && separators.find(text[i]) != std::string_view::npos) {
-      parts.push_back(text.substr(start, i - start));
-      start = i + 1;
-    }
-  }
-  parts.push_back(text.substr(start));
-  return parts;
-}
-
-bool EndsWith(std::string_view text, std::string_view suffix) {
-  return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
-}
-
-bool StartsWith(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
-}
-
 // "12. " at the start of a sense.
 std::string_view StripSenseNumber(std::string_view line) {
   size_t i = 0;
@@ -184,7 +127,7 @@ ParsedEntry EntryParser::Parse(std::string_view index_headword, std::string_view
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.find_first_not_of(' ') != std::string_view::npos) lines.push_back(line);
   }
-  if (!lines.empty()) entry.headwords = ParseHeadwordLine(lines[0]);
+  if (!lines.empty()) entry.headwords = ParseHeadwordLine(lines[0], language_, stats_);
   if (entry.headwords.empty()) {
     const std::string fallback = CollapseSpaces(index_headword);
     if (!fallback.empty()) entry.headwords.push_back(fallback);
@@ -219,94 +162,6 @@ ParsedEntry EntryParser::Parse(std::string_view index_headword, std::string_view
     if (kept == 0) kept = t.tag;
   }
   return entry;
-}
-
-std::vector<std::string> EntryParser::ParseHeadwordLine(std::string_view line) {
-  if (line.size() >= 3 && line.back() == '/') {
-    const size_t slash = line.rfind(" /", line.size() - 2);
-    if (slash != std::string_view::npos) {
-      line = line.substr(0, slash);
-      stats_->Add(Fix::kPronunciation);
-    }
-  }
-  if (language_ == HeadwordLanguage::kEnglish) return ParseEnglishHeadword(line);
-  std::vector<std::string> headwords;
-  std::string word = CollapseSpaces(line);
-  if (!word.empty()) headwords.push_back(std::move(word));
-  return headwords;
-}
-
-std::vector<std::string> EntryParser::ParseEnglishHeadword(std::string_view line) {
-  std::string text = RepairHeadwordMojibake(line, stats_);
-  text = RepairGluedLabels(text, nullptr, /*in_headword=*/true, stats_);
-  text = BalanceParentheses(text, stats_);
-
-  // Depth-0 double spaces separate spellings as commas do.
-  std::string marked;
-  int depth = 0;
-  for (size_t i = 0; i < text.size(); ++i) {
-    if (text[i] == '(') ++depth;
-    if (text[i] == ')' && depth > 0) --depth;
-    if (depth == 0 && text[i] == ' ' && i + 1 < text.size() && text[i + 1] == ' ') {
-      while (i + 1 < text.size() && text[i + 1] == ' ') ++i;
-      marked += ',';
-      continue;
-    }
-    marked += text[i];
-  }
-  std::vector<std::string_view> parts = SplitTopLevel(marked, ",;");
-  // "aden, gulf of": an inverted name, one headword.
-  const std::string whole = CollapseSpaces(text);
-  if (parts.size() > 1 && EndsWith(CollapseSpaces(parts.back()), " of")) parts = {whole};
-
-  std::vector<std::string> headwords;
-  for (size_t k = 0; k < parts.size(); ++k) {
-    bool british = false;
-    std::vector<std::string> words;
-    for (const Token& token : Tokenise(parts[k])) {
-      if (!token.group) {
-        const std::string lower = AsciiLower(token.text);
-        if (words.empty() && (lower == "ing" || lower == "ing.")) {
-          british = true;
-        } else if (token.text == "!" && !words.empty()) {
-          words.back() += "!";
-        } else {
-          words.push_back(token.text);
-        }
-        continue;
-      }
-      const bool digits = !token.text.empty() && token.text.find_first_not_of("0123456789") == std::string::npos;
-      const Label* label = FindLabel(token.text);
-      if (digits) {
-        stats_->Add(Fix::kHomographNumber);  // "ear(1)"
-      } else if (label != nullptr) {
-        british = british || IsBritishLabel(*label);  // "(İng.) gaol", "(çoğ.) beaux-esprits", "(eski) whiles"
-      } else if (EndsWith(token.text, ".") && token.text.find(' ') == std::string::npos) {
-        // "atty (gen.)", "con (man.)": a word the converter took for a label.
-        words.push_back(token.text.substr(0, token.text.size() - 1));
-        stats_->Add(Fix::kGluedLabelJoined);
-      } else {
-        words.push_back("(" + token.text + ")");
-      }
-    }
-    // "tnt, (trinitrotoluene)": a spelling given only in parentheses.
-    if (words.size() == 1 && words[0].size() > 2 && words[0].front() == '(') {
-      words[0] = words[0].substr(1, words[0].size() - 2);
-    }
-    std::string word;
-    for (const std::string& w : words) word += (word.empty() ? "" : " ") + w;
-    const size_t first = word.find_first_not_of(" '");
-    const size_t last = word.find_last_not_of(" '");
-    word = first == std::string::npos ? std::string() : word.substr(first, last - first + 1);
-    if (word.empty()) continue;  // a part that held only a label
-    if (!headwords.empty() &&
-        (word[0] == '-' || (british && word.size() + 2 < headwords[0].size()))) {
-      stats_->Add(Drop::kVariantFragment, word);  // "catalog, -logue", "realize, (İng.) ise"
-      continue;
-    }
-    if (std::find(headwords.begin(), headwords.end(), word) == headwords.end()) headwords.push_back(word);
-  }
-  return headwords;
 }
 
 void EntryParser::ParseSense(std::string_view line, const std::string& stem, uint8_t entry_tag,
@@ -511,6 +366,7 @@ void EntryParser::AddItem(std::string_view item, Sense* sense, uint8_t entry_tag
     stats_->Add(Fix::kLabelMoved);
   }
   text = CollapseSpaces(text);
+  CloseUpColons(&text, stats_);
 
   if (pos == 0) pos = sense->pos;
   if (gender_number == 0) gender_number = sense->gender_number;

@@ -9,8 +9,8 @@
 // words. The rules, in the order they apply, are listed in docs/compiler.md;
 // in short:
 //
-// - The pronunciation is removed; an English headword line may give several
-//   spellings ("agouti, agouty"), each becomes a headword.
+// - The headword line gives the headwords (headword_line.h): the pronunciation
+//   goes; an English line may give several spellings ("agouti, agouty").
 // - A sense keeps its first sentence. A later sentence is kept only when it
 //   opens with a double space and not with the headword (the source's mark
 //   for "the same word, another use"); the rest are sub-entries and examples.
@@ -38,12 +38,10 @@
 #include <vector>
 
 #include "tools/compiler/compile_stats.h"
+#include "tools/compiler/headword_line.h"
 #include "tools/compiler/text_repair.h"
 
 namespace quillon {
-
-// The language of an entry's headword; its translations are in the other.
-enum class HeadwordLanguage { kEnglish, kTurkish };
 
 struct ParsedTranslation {
   std::string text;  // UTF-8
@@ -78,9 +76,6 @@ class EntryParser {
   // REQUIRES: body is well-formed UTF-8.
   ParsedEntry Parse(std::string_view index_headword, std::string_view body);
 
-  // The headword line alone, without its pronunciation: the spellings it gives.
-  std::vector<std::string> ParseHeadwordLine(std::string_view line);
-
   // True when a Turkish text is an infinitive, i.e. a verb: its last word ends
   // in -mak or -mek and is not one of the few nouns that do ("ırmak").
   static bool IsTurkishInfinitive(std::string_view text);
@@ -89,7 +84,6 @@ class EntryParser {
   struct Sense;
   struct Piece;
 
-  std::vector<std::string> ParseEnglishHeadword(std::string_view line);
   void ParseSense(std::string_view line, const std::string& stem, uint8_t entry_tag,
                   std::vector<ParsedTranslation>* out);
   std::string CutSubEntry(std::string_view sentence, const std::string& stem);

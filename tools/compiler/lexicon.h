@@ -7,9 +7,10 @@
 // How it is built:
 // - Both dictionaries are parsed (entry_parser.h). An eng-tur entry gives
 //   (English, Turkish, tag) pairs; a tur-eng entry gives (Turkish, English,
-//   tag) pairs. English run together in tur-eng ("humanbeing") is put back
-//   in the shape an eng-tur headword gives it ("human being"), or split at an
-//   inner capital ("AsiaMinor").
+//   tag) pairs. English run together in tur-eng is put back in the shape an
+//   eng-tur headword gives it ("humanbeing" -> "human being"), or cut into
+//   eng-tur words and function words ("layholdof" -> "lay hold of"), or split
+//   at an inner capital ("theNetherlands").
 // - Every text goes through its Transliterator; identity is decided on the
 //   resulting bytes, case included (eng-tur writes its headwords in small
 //   letters, tur-eng writes "Africa": both stay, side by side in the index).

@@ -99,7 +99,9 @@ inline std::string WriteDictd(const std::string& dir, const std::string& name, c
   gzFile gz = gzopen((prefix + ".dict.dz").c_str(), "wb9");
   EXPECT_NE(gz, nullptr);
   if (gz != nullptr) {
-    if (!data.empty()) EXPECT_EQ(gzwrite(gz, data.data(), static_cast<unsigned>(data.size())), static_cast<int>(data.size()));
+    if (!data.empty()) {
+      EXPECT_EQ(gzwrite(gz, data.data(), static_cast<unsigned>(data.size())), static_cast<int>(data.size()));
+    }
     EXPECT_EQ(gzclose(gz), Z_OK);
   }
   return prefix;

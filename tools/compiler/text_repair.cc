@@ -179,59 +179,11 @@ std::string BalanceParentheses(std::string_view text, CompileStats* stats) {
   return out;
 }
 
-std::string CollapseSpaces(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  bool space = false;
-  for (const char c : text) {
-    if (c == ' ' || c == '\t' || c == '\r' || c == '\n') {
-      space = !out.empty();
-      continue;
-    }
-    if (space) out.push_back(' ');
-    space = false;
-    out.push_back(c);
+void CloseUpColons(std::string* text, CompileStats* stats) {
+  for (size_t at = text->find(": "); at != std::string::npos; at = text->find(": ", at)) {
+    text->erase(at + 1, 1);
+    stats->Add(Fix::kColonSpace);
   }
-  return out;
-}
-
-bool StartsWithCapital(std::string_view text) {
-  if (text.empty()) return false;
-  const unsigned char c = static_cast<unsigned char>(text[0]);
-  if (c >= 'A' && c <= 'Z') return true;
-  if (text.size() < 2) return false;
-  const unsigned char t = static_cast<unsigned char>(text[1]);
-  if (c == 0xC3) return t >= 0x80 && t <= 0x9E && t != 0x97;                  // À-Þ except ×
-  if (c == 0xC4) return t == 0x9E || t == 0xB0;                              // Ğ İ
-  if (c == 0xC5) return t == 0x9E;                                           // Ş
-  return false;
-}
-
-bool IsAscii(std::string_view text) {
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) >= 0x80) return false;
-  }
-  return true;
-}
-
-std::string AsciiLower(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  }
-  return out;
-}
-
-std::vector<std::string_view> SplitWords(std::string_view text) {
-  std::vector<std::string_view> words;
-  size_t at = 0;
-  while (at < text.size()) {
-    size_t end = text.find(' ', at);
-    if (end == std::string_view::npos) end = text.size();
-    if (end > at) words.push_back(text.substr(at, end - at));
-    at = end + 1;
-  }
-  return words;
 }
 
 }  // namespace quillon

@@ -15,6 +15,8 @@
 //   English headwords hold none of these letters in earnest.
 // - Unbalanced parentheses: an unmatched ")" is removed, an unclosed "(" is
 //   closed at the end of the text; an unmatched "[" or "]" is removed.
+// - ": " inside a text is closed up to ":", since readers show only what
+//   follows the first ": " of a translation.
 //
 // Thread-safe: pure functions; a WordSet is read-only once built.
 
@@ -24,9 +26,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_set>
-#include <vector>
 
 #include "tools/compiler/compile_stats.h"
+#include "tools/compiler/text_util.h"
 
 namespace quillon {
 
@@ -57,25 +59,10 @@ std::string RepairHeadwordMojibake(std::string_view text, CompileStats* stats);
 // REQUIRES: stats != nullptr.
 std::string BalanceParentheses(std::string_view text, CompileStats* stats);
 
-// text with runs of spaces (and tabs) made one space, and none at either end.
-std::string CollapseSpaces(std::string_view text);
-
-// Small UTF-8 helpers shared by the parser.
-// A byte that belongs to a letter: an ASCII letter or any byte of a
-// multi-byte character (the data has no non-ASCII punctuation that matters).
-inline bool IsLetterByte(char c) {
-  const unsigned char u = static_cast<unsigned char>(c);
-  return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z') || u >= 0x80;
-}
-// True when text starts with an upper-case letter: ASCII, or one of
-// À-Þ (except ×) and the Turkish capitals Ğ İ Ş.
-bool StartsWithCapital(std::string_view text);
-// True when every byte is ASCII.
-bool IsAscii(std::string_view text);
-// ASCII letters lowered; other bytes unchanged.
-std::string AsciiLower(std::string_view text);
-// text split at single spaces (after CollapseSpaces).
-std::vector<std::string_view> SplitWords(std::string_view text);
+// "Luka 1: 4655" to "Luka 1:4655", each counted. The program shows only the
+// part of a text after its first ": ", so no text may keep one.
+// REQUIRES: text != nullptr, stats != nullptr.
+void CloseUpColons(std::string* text, CompileStats* stats);
 
 }  // namespace quillon
 

@@ -101,6 +101,20 @@ TEST(TextHelpersTest, SpacesCapitalsAndCase) {
   EXPECT_EQ(SplitWords("a bc d"), (std::vector<std::string_view>{"a", "bc", "d"}));
 }
 
+TEST(TextHelpersTest, SplittingOutsideParentheses) {
+  EXPECT_EQ(SplitTopLevel("a, b (c, d); e:", ",;:"), (std::vector<std::string_view>{"a", " b (c, d)", " e", ""}));
+  EXPECT_EQ(SplitTopLevel("", ","), (std::vector<std::string_view>{""}));
+  EXPECT_EQ(SplitTopLevel("x) , y", ","), (std::vector<std::string_view>{"x) ", " y"}));  // a stray ")" opens nothing
+  const std::vector<Token> tokens = Tokenise("(bot.) pelin otu(x)  ( a  (b) ) (open");
+  ASSERT_EQ(tokens.size(), 6u);
+  const std::pair<const char*, bool> expected[] = {{"bot.", true}, {"pelin", false}, {"otu", false},
+                                                   {"x", true},    {"a (b)", true},  {"open", true}};
+  for (size_t i = 0; i < tokens.size(); ++i) {
+    EXPECT_EQ(tokens[i].text, expected[i].first) << i;
+    EXPECT_EQ(tokens[i].group, expected[i].second) << i;
+  }
+}
+
 TEST(LabelTest, EverySpellingFindsOneCanonicalLabel) {
   struct Case {
     const char* spelling;

@@ -1,0 +1,82 @@
+#include "app/dictionary_app.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+
+#include "app/font_table.h"
+#include "app/key_filter.h"
+#include "app/main_dialog.h"
+#include "app/main_messages.h"
+#include "app/single_instance.h"
+
+namespace quillon {
+
+const char kApplicationName[] = "Quillon Dictionary Basic English-Turkish";
+const char kOrganizationName[] = "Morvex";
+const char kDatabaseErrorText[] = "Cannot load the dictionary database. \n Please reinstall dictionary and try again.";
+const char kDatabaseErrorCaption[] = "Error!";
+
+namespace {
+
+// Keeps the key filter on the application for as long as it lives.
+class ScopedEventFilter {
+ public:
+  explicit ScopedEventFilter(QObject* filter) : filter_(filter) { qApp->installEventFilter(filter_); }
+  ~ScopedEventFilter() { qApp->removeEventFilter(filter_); }
+  ScopedEventFilter(const ScopedEventFilter&) = delete;
+  ScopedEventFilter& operator=(const ScopedEventFilter&) = delete;
+
+ private:
+  QObject* filter_;
+};
+
+}  // namespace
+
+DictionaryApp::DictionaryApp(DictionaryAppOptions options, QObject* parent)
+    : QObject(parent), options_(std::move(options)) {}
+
+DictionaryApp::~DictionaryApp() = default;
+
+void DictionaryApp::SetApplicationNames() {
+  QCoreApplication::setApplicationName(QString::fromLatin1(kApplicationName));
+  QCoreApplication::setOrganizationName(QString::fromLatin1(kOrganizationName));
+}
+
+int DictionaryApp::Run() {
+  SetApplicationNames();
+
+  SingleInstance instance(options_.server_name.isEmpty() ? SingleInstance::DefaultServerName()
+                                                         : options_.server_name);
+  if (instance.Start() == SingleInstance::Role::kNotified) return 0;
+
+  // Fonts first: the window chooses its fonts while it initialises. They
+  // are deleted, and the private ones removed, after the window (members
+  // of this frame are destroyed in reverse order).
+  const FontTable fonts(options_.private_font_dir.isEmpty() ? FontTable::DefaultPrivateFontDir()
+                                                            : options_.private_font_dir);
+  MainDialogOptions dialog_options;
+  dialog_options.database_dir = options_.database_dir;
+  dialog_options.link_base_dir = options_.link_base_dir;
+  MainDialog dialog(fonts, dialog_options);
+
+  KeyFilter key_filter;
+  connect(&key_filter, &KeyFilter::hideRequested, &dialog,
+          [&dialog] { dialog.Dispatch(WM_MAIN_SHOWHIDE, WM_MAIN_SHOWHIDE, 0); });
+  connect(&instance, &SingleInstance::showRequested, &dialog,
+          [&dialog] { dialog.Dispatch(WM_MAIN_SHOWHIDE, WM_MAIN_SHOWHIDE, 1); });
+  const ScopedEventFilter filter_scope(&key_filter);
+
+  const Status status = dialog.Initialise();
+  if (!status.ok()) {
+    // The user sees the box; the log gets what was wrong and where.
+    std::fprintf(stderr, "quillon-dictionary: cannot open the dictionary: %s\n", status.ToString().c_str());
+    QMessageBox::critical(nullptr, QString::fromLatin1(kDatabaseErrorCaption), QString::fromLatin1(kDatabaseErrorText));
+    return kDatabaseErrorExitCode;
+  }
+  emit mainDialogStarted(&dialog);
+  dialog.exec();
+  return 0;
+}
+
+}  // namespace quillon

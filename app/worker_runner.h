@@ -1,0 +1,80 @@
+// WorkerRunner runs the engine's two background jobs, the phrase translation
+// and the headword search, one at a time on a thread of their own, and hands
+// their output to the user-interface thread by queued calls: the phrase
+// output so far, the found headwords in batches with the search progress,
+// and at last finished(kind), which the main window turns into
+// WM_MAIN_WORKERDONE.
+//
+// Stopping is cooperative: RequestStop() sets the abort flag, which the
+// engine tests before each step, and Stop() also waits for the thread to
+// end. A thread is never killed.
+//
+// The runner lives on the user-interface thread, and every method must be
+// called there. The database is owned by the caller, is thread-safe, and
+// must outlive the runner (the destructor stops and joins a running worker).
+
+#ifndef QUILLON_APP_WORKER_RUNNER_H_
+#define QUILLON_APP_WORKER_RUNNER_H_
+
+#include <QObject>
+#include <atomic>
+#include <functional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "app/main_messages.h"
+
+namespace quillon {
+
+class DictionaryDatabase;
+
+class WorkerRunner : public QObject {
+  Q_OBJECT
+
+ public:
+  explicit WorkerRunner(DictionaryDatabase* database, QObject* parent = nullptr);
+  ~WorkerRunner() override;
+
+  // True when no worker runs: set when a worker starts, cleared by Finish()
+  // once its finished() signal has been handled.
+  bool ready() const { return ready_; }
+  bool abortRequested() const { return abort_.load(); }
+
+  // Translates `text` (source-language bytes) word group by word group.
+  // REQUIRES: ready().
+  void StartPhraseTranslation(int source_language, int target_language, std::string text);
+  // Lists every headword of the source language that contains `text`.
+  // REQUIRES: ready().
+  void StartHeadwordSearch(int source_language, std::string text);
+
+  // Asks a running worker to stop at its next step.
+  void RequestStop() { abort_.store(true); }
+  // Asks a running worker to stop and waits until its thread has ended.
+  // Output it had already queued may still arrive; finished() too.
+  void Stop();
+  // The end of a worker, called when its finished() signal is handled:
+  // joins the ended thread and makes the runner ready again. The search
+  // leaves the abort flag set, as a stopped worker would.
+  void Finish(WorkerKind kind);
+
+ signals:
+  void phraseOutputChanged(const std::string& output);
+  void headwordsFound(const std::vector<std::string>& headwords);
+  void searchProgressed(int position);
+  void finished(int kind);
+
+ private:
+  void Launch(std::function<void()> job);
+  // Runs fn on the user-interface thread, later.
+  void Post(std::function<void()> fn);
+
+  DictionaryDatabase* const database_;
+  std::thread thread_;
+  std::atomic<bool> abort_{true};
+  bool ready_ = true;
+};
+
+}  // namespace quillon
+
+#endif  // QUILLON_APP_WORKER_RUNNER_H_

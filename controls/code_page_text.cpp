@@ -1,0 +1,22 @@
+#include "controls/code_page_text.h"
+
+#include "engine/code_page.h"
+#include "engine/script_class.h"
+
+namespace quillon {
+
+int CodePageOfLanguage(int language) {
+  return language == kLanguageTurkish ? kCodePageTurkish : kCodePageWestern;
+}
+
+QString FromCodePage(const std::string& bytes, int language) {
+  return QString::fromStdString(CodePageToUtf8(bytes, CodePageOfLanguage(language)));
+}
+
+std::string ToCodePage(const QString& text, int language) {
+  std::string out;
+  Utf8ToCodePage(text.toStdString(), CodePageOfLanguage(language), &out);
+  return out;
+}
+
+}  // namespace quillon
