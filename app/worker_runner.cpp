@@ -12,53 +12,63 @@ WorkerRunner::WorkerRunner(DictionaryDatabase* database, QObject* parent) : QObj
 
 WorkerRunner::~WorkerRunner() { Stop(); }
 
-void WorkerRunner::Post(std::function<void()> fn) {
-  // Queued calls to this object are dropped if it is destroyed first.
-  QMetaObject::invokeMethod(this, std::move(fn), Qt::QueuedConnection);
+void WorkerRunner::Post(uint64_t job, std::function<void()> fn) {
+  // Queued calls to this object are dropped if it is destroyed first; the
+  // job number drops those of a worker that was stopped.
+  QMetaObject::invokeMethod(
+      this,
+      [this, job, fn = std::move(fn)] {
+        if (job == job_) fn();
+      },
+      Qt::QueuedConnection);
 }
 
-void WorkerRunner::Launch(std::function<void()> job) {
+void WorkerRunner::Launch(std::function<void(uint64_t job)> body) {
   // A worker that ended has posted its last call; its thread is gone or
   // about to be, so this join does not wait.
   if (thread_.joinable()) thread_.join();
   abort_.store(false);
   ready_ = false;
-  thread_ = std::thread(std::move(job));
+  const uint64_t job = ++job_;
+  thread_ = std::thread([body = std::move(body), job] { body(job); });
 }
 
 void WorkerRunner::StartPhraseTranslation(int source_language, int target_language, std::string text) {
-  Launch([this, source_language, target_language, text = std::move(text)] {
+  Launch([this, source_language, target_language, text = std::move(text)](uint64_t job) {
     PhraseTranslationWorker(database_, source_language, target_language, text, abort_,
-                            [this](const std::string& output) { Post([this, output] { emit phraseOutputChanged(output); }); });
-    Post([this] { emit finished(kPhraseWorker); });
+                            [this, job](const std::string& output) {
+                              Post(job, [this, output] { emit phraseOutputChanged(output); });
+                            });
+    Post(job, [this] { emit finished(kPhraseWorker); });
   });
 }
 
 void WorkerRunner::StartHeadwordSearch(int source_language, std::string text) {
-  Launch([this, source_language, text = std::move(text)] {
+  Launch([this, source_language, text = std::move(text)](uint64_t job) {
     // Found headwords travel in batches with the progress, which the engine
     // reports every 100 headwords and once more (0) at the end.
     std::vector<std::string> batch;
-    auto flush = [this, &batch] {
+    auto flush = [this, job, &batch] {
       if (batch.empty()) return;
-      Post([this, found = std::move(batch)] { emit headwordsFound(found); });
+      Post(job, [this, found = std::move(batch)] { emit headwordsFound(found); });
       batch.clear();
     };
     HeadwordSearchCallbacks callbacks;
     callbacks.found = [&batch](const std::string& headword) { batch.push_back(headword); };
-    callbacks.progress = [this, &flush](int position) {
+    callbacks.progress = [this, job, &flush](int position) {
       flush();
-      Post([this, position] { emit searchProgressed(position); });
+      Post(job, [this, position] { emit searchProgressed(position); });
     };
     HeadwordSearchWorker(database_, source_language, text, abort_, callbacks);
     flush();
-    Post([this] { emit finished(kSearchWorker); });
+    Post(job, [this] { emit finished(kSearchWorker); });
   });
 }
 
 void WorkerRunner::Stop() {
   RequestStop();
   if (thread_.joinable()) thread_.join();
+  ++job_;  // what the stopped worker queued is dropped
   ready_ = true;
 }
 

@@ -18,6 +18,7 @@
 
 #include <QObject>
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <thread>
@@ -51,7 +52,7 @@ class WorkerRunner : public QObject {
   // Asks a running worker to stop at its next step.
   void RequestStop() { abort_.store(true); }
   // Asks a running worker to stop and waits until its thread has ended.
-  // Output it had already queued may still arrive; finished() too.
+  // Nothing of that worker arrives afterwards, not even finished().
   void Stop();
   // The end of a worker, called when its finished() signal is handled:
   // joins the ended thread and makes the runner ready again. The search
@@ -65,12 +66,15 @@ class WorkerRunner : public QObject {
   void finished(int kind);
 
  private:
-  void Launch(std::function<void()> job);
-  // Runs fn on the user-interface thread, later.
-  void Post(std::function<void()> fn);
+  // Starts job on a new thread; returns the job's number.
+  void Launch(std::function<void(uint64_t job)> body);
+  // Runs fn on the user-interface thread, later, unless the job has been
+  // stopped by then.
+  void Post(uint64_t job, std::function<void()> fn);
 
   DictionaryDatabase* const database_;
   std::thread thread_;
+  uint64_t job_ = 0;  // number of the current job; written on the UI thread only
   std::atomic<bool> abort_{true};
   bool ready_ = true;
 };

@@ -62,6 +62,15 @@ class ResourcesTest : public QObject {
     QVERIFY(!QFile::exists(IconResourcePath(999)));
   }
 
+  // The icon installed for the desktop is the window's icon.
+  void desktopIconIsTheApplicationIcon() {
+    QFile installed(QStringLiteral(QUILLON_RESOURCES_DIR "/quillon-dictionary.svg"));
+    QFile compiled(IconResourcePath(kIconApplication));
+    QVERIFY(installed.open(QIODevice::ReadOnly));
+    QVERIFY(compiled.open(QIODevice::ReadOnly));
+    QCOMPARE(installed.readAll(), compiled.readAll());
+  }
+
   void editionPageHasTheLinkedAnchors() {
     QFile page(QStringLiteral(QUILLON_SPLITINFO_HTML_PATH));
     QVERIFY(page.open(QIODevice::ReadOnly));

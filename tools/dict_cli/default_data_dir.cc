@@ -2,10 +2,24 @@
 
 #include "tools/dict_cli/default_data_dir.h"
 
-#include "engine/dictionary_database.h"
+#include <filesystem>
+#include <system_error>
+
+#include "engine/database_location.h"
 
 namespace quillon {
 
-std::string DefaultDataDir() { return DictionaryDatabase::kDefaultDataDir; }
+namespace {
+
+// The folder of the running program, or "" where the system does not say.
+std::string ProgramDir() {
+  std::error_code ec;
+  const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+  return ec ? std::string() : exe.parent_path().string();
+}
+
+}  // namespace
+
+std::string DefaultDataDir() { return FindDatabaseDir(ProgramDir()); }
 
 }  // namespace quillon

@@ -12,8 +12,9 @@
 
 namespace quillon {
 
-// The folder holding l1_key.bin and its siblings: for now "data" in the
-// current directory, as the desktop program reads it.
+// The folder holding l1_key.bin and its siblings: the first of data/ in the
+// current directory, data/ beside the program and the installed share
+// folder that has one (engine/database_location.h).
 std::string DefaultDataDir();
 
 }  // namespace quillon

@@ -1,0 +1,189 @@
+// DictionaryApp and its parts that need no dictionary window of their own:
+// the key filter (table and on live widgets), the font table, and the whole
+// start-up: the error box and 255 for a missing dictionary, 0 after a normal
+// run, Escape hiding the running window.
+
+#include <QApplication>
+#include <QDialog>
+#include <QFile>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTest>
+#include <QTimer>
+#include <QUuid>
+
+#include "app/dictionary_app.h"
+#include "app/font_table.h"
+#include "app/key_filter.h"
+#include "app/main_dialog.h"
+#include "engine/test_dictionary.h"
+
+namespace quillon {
+namespace {
+
+QString UniqueServerName() {
+  return QStringLiteral("quillon-test-") + QUuid::createUuid().toString(QUuid::WithoutBraces).left(8);
+}
+
+// A font file of the system to stand in for a private font file.
+QString AnySystemFontFile() {
+  for (const char* path : {"/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf",
+                           "/usr/share/fonts/truetype/dejavu/DejaVuSerif.ttf"}) {
+    if (QFile::exists(QString::fromLatin1(path))) return QString::fromLatin1(path);
+  }
+  return QString();
+}
+
+class DictionaryAppTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void ClassifiesKeys_data() {
+    QTest::addColumn<int>("type");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("action");
+    QTest::newRow("escape down") << int(QEvent::KeyPress) << int(Qt::Key_Escape) << int(KeyFilterAction::kHide);
+    QTest::newRow("escape up") << int(QEvent::KeyRelease) << int(Qt::Key_Escape) << int(KeyFilterAction::kSwallow);
+    QTest::newRow("return down") << int(QEvent::KeyPress) << int(Qt::Key_Return) << int(KeyFilterAction::kSwallow);
+    QTest::newRow("return up") << int(QEvent::KeyRelease) << int(Qt::Key_Return) << int(KeyFilterAction::kSwallow);
+    QTest::newRow("keypad enter") << int(QEvent::KeyPress) << int(Qt::Key_Enter) << int(KeyFilterAction::kSwallow);
+    QTest::newRow("letter") << int(QEvent::KeyPress) << int(Qt::Key_A) << int(KeyFilterAction::kPass);
+    QTest::newRow("space") << int(QEvent::KeyPress) << int(Qt::Key_Space) << int(KeyFilterAction::kPass);
+    QTest::newRow("not a key event") << int(QEvent::ShortcutOverride) << int(Qt::Key_Escape)
+                                     << int(KeyFilterAction::kPass);
+  }
+  void ClassifiesKeys() {
+    QFETCH(int, type);
+    QFETCH(int, key);
+    QFETCH(int, action);
+    QCOMPARE(int(ClassifyKey(QEvent::Type(type), key)), action);
+  }
+
+  void FilterKeepsDialogsFromClosing() {
+    KeyFilter filter;
+    QSignalSpy hide(&filter, &KeyFilter::hideRequested);
+    qApp->installEventFilter(&filter);
+    QDialog dialog;
+    auto* edit = new QLineEdit(&dialog);
+    auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, &dialog, &QDialog::accept);
+    dialog.show();
+    edit->setFocus();
+    QSignalSpy finished(&dialog, &QDialog::finished);
+
+    QTest::keyClick(edit, Qt::Key_Return);
+    QTest::keyClick(edit, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(edit, Qt::Key_Escape);
+    QTest::keyClicks(edit, QStringLiteral("ab"));
+    qApp->removeEventFilter(&filter);
+
+    QCOMPARE(finished.count(), 0);
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(hide.count(), 1);
+    QCOMPARE(edit->text(), QStringLiteral("ab"));  // other keys pass
+  }
+
+  void SystemFontsWithoutPrivateFiles() {
+    TempDir empty("fonts-empty");
+    const FontTable fonts(empty.path());
+    const QString sans = QFontDatabase::hasFamily(QStringLiteral("Verdana"))
+                             ? QStringLiteral("Verdana")
+                             : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+    for (int script_class = 0; script_class < kScriptClassCount; ++script_class) {
+      QVERIFY(!fonts.PrivateFont(script_class).has_value());
+      QCOMPARE(fonts.SystemFont(script_class).pixelSize(), script_class == kVietnameseScript ? 13 : 11);
+      QCOMPARE(fonts.SystemFont(script_class).weight(), QFont::Normal);
+    }
+    QCOMPARE(fonts.SystemFont(kWesternScript).family(), sans);
+    // English text in the Western font, Turkish in the Turkish one.
+    QCOMPARE(fonts.DictionaryFont(kLanguageEnglish), fonts.SystemFont(kWesternScript));
+    QCOMPARE(fonts.DictionaryFont(kLanguageTurkish), fonts.SystemFont(kTurkishScript));
+    // Without a private font, interface texts keep the control's font.
+    const QFont fallback(QStringLiteral("Serif"), 17);
+    QCOMPARE(fonts.InterfaceFont(kLanguageEnglish, fallback), fallback);
+  }
+
+  void PrivateFontFilesPresentAreRegistered() {
+    const QString source = AnySystemFontFile();
+    if (source.isEmpty()) QSKIP("no TrueType file on this system to stand in for a private font");
+    TempDir dir("fonts-private");
+    QVERIFY(QFile::copy(source, QString::fromStdString(dir.Sub("morvexwe.ttf"))));
+    QVERIFY(QFile::copy(source, QString::fromStdString(dir.Sub("morvexvi.ttf"))));
+    const FontTable fonts(QString::fromStdString(dir.path()));
+
+    QVERIFY(fonts.PrivateFont(kWesternScript).has_value());
+    QCOMPARE(fonts.PrivateFont(kWesternScript)->pixelSize(), 11);
+    QVERIFY(QFontInfo(*fonts.PrivateFont(kWesternScript)).family().contains(QStringLiteral("DejaVu")));
+    // Vietnamese text always takes the system face, even with its file.
+    QVERIFY(fonts.PrivateFont(kVietnameseScript).has_value());
+    QCOMPARE(*fonts.PrivateFont(kVietnameseScript), fonts.SystemFont(kVietnameseScript));
+    // The files that are missing are passed over.
+    QVERIFY(!fonts.PrivateFont(kTurkishScript).has_value());
+    QVERIFY(!fonts.PrivateFont(5).has_value());
+    // English interface texts take the Western private font.
+    QCOMPARE(fonts.InterfaceFont(kLanguageEnglish, QFont()), *fonts.PrivateFont(kWesternScript));
+  }
+
+  void MissingDictionaryShowsTheErrorAndEnds255() {
+    TempDir empty("app-no-database");
+    DictionaryAppOptions options;
+    options.server_name = UniqueServerName();
+    options.database_dir = QString::fromStdString(empty.path());
+    DictionaryApp app(options);
+
+    QString text, caption;
+    int icon = -1;
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      text = box->text();
+      caption = box->windowTitle();
+      icon = box->icon();
+      box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(20);
+    QCOMPARE(app.Run(), 255);
+    QCOMPARE(text, QStringLiteral("Cannot load the dictionary database. \n Please reinstall dictionary and try again."));
+    QCOMPARE(caption, QStringLiteral("Error!"));
+    QCOMPARE(icon, int(QMessageBox::Critical));
+  }
+
+  void RunsTheWindowAndEndsWithZero() {
+    TempDir dir("app-database");
+    QVERIFY(WriteDatabase(SmallDictionarySource(), dir.path(), nullptr).ok());
+    DictionaryAppOptions options;
+    options.server_name = UniqueServerName();
+    options.database_dir = QString::fromStdString(dir.path());
+    DictionaryApp app(options);
+
+    bool hidden_by_escape = false;
+    QString caption;
+    connect(&app, &DictionaryApp::mainDialogStarted, this, [&](MainDialog* dialog) {
+      QTimer::singleShot(0, dialog, [&, dialog] {
+        caption = dialog->windowTitle();
+        // Escape anywhere in the program hides the window instead of
+        // closing it.
+        QTest::keyClick(dialog->inputCombo(), Qt::Key_Escape);
+        hidden_by_escape = dialog->hiddenToTray() && dialog->result() == 0 && dialog->isVisible();
+        dialog->Dispatch(kCloseCommand, kCloseCommand, 0);
+      });
+    });
+    QCOMPARE(app.Run(), 0);
+    QVERIFY(hidden_by_escape);
+    QCOMPARE(caption, QString::fromLatin1(kApplicationName));
+    QCOMPARE(QCoreApplication::applicationName(), QString::fromLatin1(kApplicationName));
+    QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Morvex"));
+  }
+};
+
+}  // namespace
+}  // namespace quillon
+
+QTEST_MAIN(quillon::DictionaryAppTest)
+#include "dictionary_app_test.moc"

@@ -1,0 +1,86 @@
+// The dictionary compiler's steps; see dictionary_build.h.
+
+#include "tools/compiler/dictionary_build.h"
+
+#include <chrono>
+#include <cstdio>
+#include <sstream>
+
+#include "tools/compiler/lexicon.h"
+
+namespace quillon {
+
+namespace {
+
+DictionarySource ToSource(const Lexicon& lexicon) {
+  DictionarySource source;
+  for (int side = 0; side < 2; ++side) {
+    const auto s = static_cast<Lexicon::Side>(side);
+    for (const LexiconEntry& e : lexicon.entries(s)) {
+      SourceEntry entry{e.headword, {}};
+      entry.translations.reserve(e.translations.size());
+      for (const LexiconTranslation& t : e.translations) {
+        entry.translations.push_back({lexicon.TranslationText(s, t), t.tag});
+      }
+      source.entries[side].push_back(std::move(entry));
+    }
+  }
+  return source;
+}
+
+std::string Kilobytes(size_t bytes) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%.1f KiB", static_cast<double>(bytes) / 1024.0);
+  return buf;
+}
+
+}  // namespace
+
+Status BuildDictionary(const DictionaryBuildOptions& options, DictionaryBuildReport* report,
+                       const BuildProgress& progress) {
+  const auto start = std::chrono::steady_clock::now();
+  auto step = [&progress](const std::string& what) {
+    if (progress) progress(what);
+  };
+  *report = DictionaryBuildReport();
+
+  step("reading and parsing " + options.eng_tur + " and " + options.tur_eng);
+  Lexicon lexicon;
+  lexicon.KeepExamples(options.examples_per_reason);
+  Status s = lexicon.BuildFromFiles(options.eng_tur + ".index", options.eng_tur + ".dict.dz",
+                                    options.tur_eng + ".index", options.tur_eng + ".dict.dz");
+  if (!s.ok()) return s;
+  report->stats = lexicon.stats();
+
+  step("sorting headwords and writing the database to " + options.output_dir);
+  s = WriteDatabase(ToSource(lexicon), options.output_dir, &report->database);
+  if (!s.ok()) return s;
+
+  report->seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return Status::OK();
+}
+
+std::string FormatBuildReport(const DictionaryBuildReport& report) {
+  std::ostringstream out;
+  const DatabaseStats& db = report.database;
+  out << "Headwords: " << db.headwords[0] << " English, " << db.headwords[1] << " Turkish\n";
+  out << "Translations: " << db.translations[0] << " English->Turkish, " << db.translations[1]
+      << " Turkish->English\n";
+  for (int side = 0; side < 2; ++side) {
+    if (db.unplaceable[side].empty()) continue;
+    out << "Left out, cannot be placed in the " << (side == 0 ? "English" : "Turkish")
+        << " collation order: " << db.unplaceable[side].size() << "\n";
+  }
+  out << report.stats.ToString();
+  out << "Files:\n";
+  for (int f = 0; f < 4; ++f) {
+    out << "  " << kDatabaseFileNames[f] << "  " << Kilobytes(db.file_sizes[f]) << "  (block size "
+        << db.block_sizes[f] << ")\n";
+  }
+  char seconds[32];
+  std::snprintf(seconds, sizeof seconds, "%.2f", report.seconds);
+  out << "Time: " << seconds << " s\n";
+  return out.str();
+}
+
+}  // namespace quillon

@@ -1,0 +1,51 @@
+// BuildDictionary is the whole dictionary compiler: it reads FreeDict's
+// English-Turkish and Turkish-English dictd files, builds the two-way lexicon
+// (lexicon.h) and writes the four database files with the writer library
+// (writer/database_writer.h), reporting each step. quillon-build is a thin
+// command line around it.
+//
+// Same input, byte-identical files. The database is written beside the
+// output folder and moved into place only when it is whole.
+
+#ifndef QUILLON_TOOLS_COMPILER_DICTIONARY_BUILD_H_
+#define QUILLON_TOOLS_COMPILER_DICTIONARY_BUILD_H_
+
+#include <functional>
+#include <string>
+
+#include "engine/status.h"
+#include "tools/compiler/compile_stats.h"
+#include "writer/database_writer.h"
+
+namespace quillon {
+
+// Where Debian's dict-freedict-eng-tur and dict-freedict-tur-eng put them.
+constexpr const char kDefaultEngTur[] = "/usr/share/dictd/freedict-eng-tur";
+constexpr const char kDefaultTurEng[] = "/usr/share/dictd/freedict-tur-eng";
+
+struct DictionaryBuildOptions {
+  // Path prefixes: prefix + ".index" and prefix + ".dict.dz".
+  std::string eng_tur = kDefaultEngTur;
+  std::string tur_eng = kDefaultTurEng;
+  std::string output_dir = "data";
+  size_t examples_per_reason = 3;  // dropped texts kept for the report
+};
+
+struct DictionaryBuildReport {
+  CompileStats stats;
+  DatabaseStats database;
+  double seconds = 0;
+};
+
+// Called at the start of each step with a short description.
+using BuildProgress = std::function<void(const std::string& step)>;
+
+Status BuildDictionary(const DictionaryBuildOptions& options, DictionaryBuildReport* report,
+                       const BuildProgress& progress = nullptr);
+
+// The report as people read it: counts, drops and fixes, file sizes, time.
+std::string FormatBuildReport(const DictionaryBuildReport& report);
+
+}  // namespace quillon
+
+#endif  // QUILLON_TOOLS_COMPILER_DICTIONARY_BUILD_H_
