@@ -14,7 +14,7 @@ QUILLON_PACKAGES=(
   googletest libgtest-dev libbenchmark-dev zlib1g-dev pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   dict-freedict-eng-tur dict-freedict-tur-eng
-  xvfb xauth
+  xvfb xauth fonts-dejavu-core  # a display for the window, and fonts for it
 )
 
 QUILLON_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

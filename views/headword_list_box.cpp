@@ -1,0 +1,167 @@
+// The headword list: fixed rows drawn by a small delegate, scrolled only by
+// its owner. See headword_list_box.h.
+
+#include "views/headword_list_box.h"
+
+#include <QKeyEvent>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QWheelEvent>
+#include <algorithm>
+
+#include "engine/script_class.h"
+
+namespace quillon {
+
+namespace {
+
+// Space between a row's text and the row's left and right edges.
+constexpr int kTextLeftMargin = 2;
+constexpr int kTextRightMargin = 5;
+// Space above and below the text within a row.
+constexpr int kRowPadding = 2;
+
+// Draws one row: highlight for the selected row, the text on one line,
+// vertically centred, aligned by the list's language.
+class HeadwordRowDelegate : public QStyledItemDelegate {
+ public:
+  explicit HeadwordRowDelegate(HeadwordListBox* list) : QStyledItemDelegate(list), list_(list) {}
+
+  void paint(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    painter->save();
+    const bool selected = option.state & QStyle::State_Selected;
+    // The selection stays as visible without the focus.
+    const QPalette& palette = option.palette;
+    painter->fillRect(option.rect, palette.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base));
+    painter->setPen(palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
+    painter->setFont(list_->font());
+    const QRect text_rect = option.rect.adjusted(kTextLeftMargin, 0, -kTextRightMargin, 0);
+    const Qt::Alignment horizontal = IsRightToLeft(list_->languageId()) ? Qt::AlignRight : Qt::AlignLeft;
+    painter->drawText(text_rect, int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine),
+                      index.data(Qt::DisplayRole).toString());
+    if ((option.state & QStyle::State_HasFocus) && list_->hasFocus()) {
+      painter->setPen(QPen(palette.color(QPalette::Active, QPalette::Text), 1, Qt::DotLine));
+      painter->setBrush(Qt::NoBrush);
+      painter->drawRect(option.rect.adjusted(0, 0, -1, -1));
+    }
+    painter->restore();
+  }
+
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    return QSize(option.rect.width(), list_->rowHeight());
+  }
+
+ private:
+  HeadwordListBox* list_;
+};
+
+}  // namespace
+
+HeadwordListBox::HeadwordListBox(QWidget* parent) : QListWidget(parent) {
+  setItemDelegate(new HeadwordRowDelegate(this));
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setUniformItemSizes(true);
+  setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setAutoScroll(false);  // only the owner scrolls the list
+  setFrameShape(QFrame::NoFrame);
+  setFocusPolicy(Qt::StrongFocus);
+  UpdateRowHeight();
+}
+
+void HeadwordListBox::SetKeyHandler(KeyHandler handler) { key_handler_ = std::move(handler); }
+
+void HeadwordListBox::SetLanguageId(int language) {
+  language_id_ = language;
+  viewport()->update();
+}
+
+void HeadwordListBox::SetRows(const QStringList& rows) {
+  clear();
+  addItems(rows);
+  // Lay the rows out now, so that the top row can be set at once.
+  doItemsLayout();
+  SetTopRow(0);
+}
+
+int HeadwordListBox::topRow() const { return verticalScrollBar()->value(); }
+
+void HeadwordListBox::SetTopRow(int row) { verticalScrollBar()->setValue(row); }
+
+int HeadwordListBox::selectedRow() const {
+  const QModelIndexList selected = selectionModel()->selectedIndexes();
+  return selected.isEmpty() ? -1 : selected.first().row();
+}
+
+void HeadwordListBox::SelectRow(int row) {
+  if (row < 0 || row >= count()) {
+    selectionModel()->clear();
+    return;
+  }
+  setCurrentRow(row, QItemSelectionModel::ClearAndSelect);
+}
+
+int HeadwordListBox::visibleRows() const { return std::max(1, viewport()->height() / row_height_); }
+
+void HeadwordListBox::SetMaxVisibleRows(int rows) {
+  max_visible_rows_ = std::max(rows, 1);
+  UpdateRowHeight();
+}
+
+void HeadwordListBox::UpdateRowHeight() {
+  int height = fontMetrics().height() + kRowPadding;
+  const int available = viewport()->height();
+  if (max_visible_rows_ > 0 && available / height > max_visible_rows_) {
+    height = available / (max_visible_rows_ + 1) + 1;  // the least height that fits no more
+  }
+  if (height == row_height_) return;
+  row_height_ = height;
+  const int top = topRow();
+  doItemsLayout();
+  SetTopRow(top);
+}
+
+void HeadwordListBox::keyPressEvent(QKeyEvent* event) {
+  if (key_handler_ && key_handler_(*event)) {
+    event->accept();
+    return;
+  }
+  const int before = selectedRow();
+  QListWidget::keyPressEvent(event);
+  if (selectedRow() != before && selectedRow() >= 0) emit selectionChangedByUser();
+}
+
+void HeadwordListBox::mouseReleaseEvent(QMouseEvent* event) {
+  QListWidget::mouseReleaseEvent(event);
+  // Every click on a row reports, even on the row already selected: the
+  // owner may be showing something else than its translation.
+  if (event->button() == Qt::LeftButton && indexAt(event->position().toPoint()).isValid() && selectedRow() >= 0) {
+    emit selectionChangedByUser();
+  }
+}
+
+void HeadwordListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+  QListWidget::mouseDoubleClickEvent(event);
+  if (event->button() == Qt::LeftButton) emit doubleClickedByUser();
+}
+
+void HeadwordListBox::wheelEvent(QWheelEvent* event) {
+  const int delta = event->angleDelta().y();
+  if (delta != 0) emit wheelStepped(delta < 0);
+  event->accept();
+}
+
+void HeadwordListBox::resizeEvent(QResizeEvent* event) {
+  QListWidget::resizeEvent(event);
+  UpdateRowHeight();
+}
+
+void HeadwordListBox::changeEvent(QEvent* event) {
+  QListWidget::changeEvent(event);
+  if (event->type() == QEvent::FontChange) UpdateRowHeight();
+}
+
+}  // namespace quillon

@@ -1,0 +1,99 @@
+// HeadwordListBox is the list of headwords on the word list page (and later
+// the search results): fixed rows in the font of the source language, one
+// selectable row, no scroll bar of its own. Its owner moves it row by row:
+// the page holds a window of the index in it and scrolls it through
+// SetTopRow and SelectRow.
+//
+// Input goes to the owner first:
+//   - every key is offered to the key handler before the list's own action
+//     (as a Windows list box asks its owner with WM_VKEYTOITEM); a handler
+//     that returns true has carried out the key entirely;
+//   - each wheel event becomes one wheelStepped signal, whatever its size,
+//     and the list does not scroll by itself;
+//   - a selection made by the user (mouse button released over a row, or a
+//     key the list carried out) is reported by selectionChangedByUser;
+//     selections made through SelectRow are not.
+//
+// The owner can cap the rows in view (SetMaxVisibleRows): the rows then grow
+// taller instead of showing more.
+//
+// Not thread-safe: a widget, used on the user-interface thread.
+
+#ifndef QUILLON_VIEWS_HEADWORD_LIST_BOX_H_
+#define QUILLON_VIEWS_HEADWORD_LIST_BOX_H_
+
+#include <QListWidget>
+#include <QStringList>
+#include <functional>
+#include <string>
+
+namespace quillon {
+
+class HeadwordListBox : public QListWidget {
+  Q_OBJECT
+
+ public:
+  // Returns true when it has carried out the key (the list then does nothing
+  // more), false to let the list act on it.
+  using KeyHandler = std::function<bool(const QKeyEvent& event)>;
+
+  explicit HeadwordListBox(QWidget* parent = nullptr);
+
+  void SetKeyHandler(KeyHandler handler);
+
+  // Dictionary language of the rows; right-to-left languages right-align them.
+  int languageId() const { return language_id_; }
+  void SetLanguageId(int language);
+
+  // The full text (code-page bytes) of the headword the user last selected:
+  // an abbreviated row ("» fast") stands for it.
+  const std::string& fullHeadword() const { return full_headword_; }
+  void SetFullHeadword(std::string headword) { full_headword_ = std::move(headword); }
+
+  // Replaces every row; no row is selected afterwards and row 0 is on top.
+  void SetRows(const QStringList& rows);
+
+  // The row shown at the top, and moving it. The list takes top rows from 0
+  // to rows - visibleRows() only.
+  int topRow() const;
+  void SetTopRow(int row);
+
+  // The selected row, -1 when none. SelectRow(-1) clears the selection;
+  // neither scrolls the list nor reports a user selection.
+  int selectedRow() const;
+  void SelectRow(int row);
+
+  // Rows shown in full, at least 1.
+  int visibleRows() const;
+  int rowHeight() const { return row_height_; }
+  // Rows grow taller so that at most `rows` are shown in full.
+  // REQUIRES: rows >= 1.
+  void SetMaxVisibleRows(int rows);
+
+ signals:
+  void selectionChangedByUser();
+  void doubleClickedByUser();
+  // One wheel event over the list: down for a wheel turned towards the user.
+  void wheelStepped(bool down);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void UpdateRowHeight();
+
+  KeyHandler key_handler_;
+  int language_id_ = 0;
+  std::string full_headword_;
+  int max_visible_rows_ = 0;  // 0: no cap
+  int row_height_ = 1;
+};
+
+}  // namespace quillon
+
+#endif  // QUILLON_VIEWS_HEADWORD_LIST_BOX_H_

@@ -1,0 +1,171 @@
+// The owner-drawn report list: row drawing, row height, click selection,
+// context menu and copy. See report_list_ctrl.h.
+
+#include "views/report_list_ctrl.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyledItemDelegate>
+#include <cmath>
+
+#include "engine/script_class.h"
+
+namespace quillon {
+
+namespace {
+
+// Column 0's text starts this far into its column.
+constexpr int kLabelInset = 2;
+// The x at which a click looks for its row: inside column 0 whatever was clicked.
+constexpr int kRowProbeX = 2;
+
+// Measures rows only; the list draws them itself (drawRow).
+class ReportRowDelegate : public QStyledItemDelegate {
+ public:
+  explicit ReportRowDelegate(ReportListCtrl* list) : QStyledItemDelegate(list), list_(list) {}
+  QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const override {
+    return QSize(option.rect.width(), list_->rowHeight());
+  }
+
+ private:
+  ReportListCtrl* list_;
+};
+
+}  // namespace
+
+ReportListCtrl::ReportListCtrl(QWidget* parent) : QTreeWidget(parent) {
+  setItemDelegate(new ReportRowDelegate(this));
+  setRootIsDecorated(false);
+  setIndentation(0);
+  setItemsExpandable(false);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setEditTriggers(QAbstractItemView::NoEditTriggers);
+  setAllColumnsShowFocus(true);
+  setSortingEnabled(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // The last column takes whatever width the others leave, after a divider
+  // is dragged and after rows come in.
+  header()->setStretchLastSection(true);
+  header()->setSectionsMovable(false);
+}
+
+void ReportListCtrl::SetLanguageId(int language) {
+  language_id_ = language;
+  viewport()->update();
+}
+
+void ReportListCtrl::SetRowFont(const QFont& font) {
+  row_font_ = font;
+  viewport()->update();
+}
+
+int ReportListCtrl::RowHeightForFont(const QFont& font, int dpi) {
+  const int pixels = font.pixelSize() > 0 ? font.pixelSize()
+                                          : static_cast<int>(std::lround(font.pointSizeF() * dpi / 72.0));
+  return std::abs(pixels) + kRowExtraHeight;
+}
+
+int ReportListCtrl::rowHeight() const { return RowHeightForFont(font(), logicalDpiY()); }
+
+void ReportListCtrl::AppendRow(const QStringList& cells) { addTopLevelItem(new QTreeWidgetItem(cells)); }
+
+QString ReportListCtrl::CellText(int row, int column) const {
+  const QTreeWidgetItem* item = topLevelItem(row);
+  return item ? item->text(column) : QString();
+}
+
+int ReportListCtrl::focusedRow() const {
+  const QModelIndex current = currentIndex();
+  return current.isValid() ? current.row() : -1;
+}
+
+bool ReportListCtrl::CopyFocusedRow() {
+  const int row = focusedRow();
+  if (row < 0 || columnCount() == 0) return false;
+  QGuiApplication::clipboard()->setText(CellText(row, columnCount() - 1));
+  return true;
+}
+
+void ReportListCtrl::FillContextMenu(QMenu* menu) {
+  auto add = [menu](const QString& text, bool enabled) {
+    QAction* action = menu->addAction(text);
+    action->setEnabled(enabled);
+    return action;
+  };
+  add(tr("Add to filtered"), false);
+  add(tr("Cut"), false);
+  QAction* copy = add(tr("Copy to clipboard"), focusedRow() >= 0);
+  connect(copy, &QAction::triggered, this, &ReportListCtrl::CopyFocusedRow);
+  add(tr("Paste"), false);
+  add(tr("Select all"), false);
+}
+
+void ReportListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
+  painter->save();
+  const QFont font = row_font_ ? *row_font_ : this->font();
+  painter->setFont(font);
+  const QFontMetrics metrics(font);
+  const int offset = 2 * metrics.horizontalAdvance(QLatin1Char(' '));
+  const QRect bounds(0, option.rect.y(), viewport()->width(), option.rect.height());
+
+  // Selected rows stay highlighted without the focus: the list always shows
+  // its selection.
+  const bool selected = selectionModel()->isSelected(index);
+  const QPalette& palette = this->palette();
+  painter->fillRect(bounds, palette.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base));
+  painter->setPen(palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
+
+  const int flags = (IsRightToLeft(language_id_) ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter |
+                    Qt::TextSingleLine;
+  const QAbstractItemModel* data = model();
+  for (int column = 0; column < data->columnCount(index.parent()); ++column) {
+    if (isColumnHidden(column)) continue;
+    QRect cell(columnViewportPosition(column), bounds.y(), columnWidth(column), bounds.height());
+    const QString text = data->index(index.row(), column, index.parent()).data().toString();
+    if (text.isEmpty()) continue;
+    QRect text_rect = column == 0 ? cell.adjusted(kLabelInset, 0, -offset, 0) : cell.adjusted(offset, 0, -offset, 0);
+    painter->save();
+    painter->setClipRect(column == 0 ? cell : bounds);
+    painter->drawText(text_rect, flags, text);
+    painter->restore();
+  }
+
+  if (index.row() == focusedRow() && hasFocus()) {
+    painter->setPen(QPen(palette.color(QPalette::Active, QPalette::Text), 1, Qt::DotLine));
+    painter->setBrush(Qt::NoBrush);
+    painter->drawRect(bounds.adjusted(0, 0, -1, -1));
+  }
+  painter->restore();
+}
+
+void ReportListCtrl::mousePressEvent(QMouseEvent* event) {
+  QTreeWidget::mousePressEvent(event);
+  if (event->button() != Qt::LeftButton) return;
+  // Wherever on the line the click fell, its row takes the focus and the
+  // selection.
+  const QModelIndex row = indexAt(QPoint(kRowProbeX, event->position().toPoint().y()));
+  if (!row.isValid()) return;
+  const auto command = selectionMode() == QAbstractItemView::SingleSelection
+                           ? QItemSelectionModel::ClearAndSelect
+                           : QItemSelectionModel::Select;
+  selectionModel()->setCurrentIndex(row, command | QItemSelectionModel::Rows);
+}
+
+void ReportListCtrl::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  FillContextMenu(&menu);
+  menu.exec(event->globalPos());
+}
+
+void ReportListCtrl::changeEvent(QEvent* event) {
+  QTreeWidget::changeEvent(event);
+  // Rows are measured by the control's own font.
+  if (event->type() == QEvent::FontChange) doItemsLayout();
+}
+
+}  // namespace quillon

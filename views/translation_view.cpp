@@ -1,0 +1,56 @@
+// The translation view: a two-column ReportListCtrl with its own header.
+// See translation_view.h.
+
+#include "views/translation_view.h"
+
+#include <QMouseEvent>
+
+#include "views/report_header_ctrl.h"
+
+namespace quillon {
+
+namespace {
+
+constexpr int kColumnCount = 2;
+constexpr int kLabelColumnShare = 5;  // column 0 is a fifth of the width
+
+}  // namespace
+
+TranslationView::TranslationView(QWidget* parent) : ReportListCtrl(parent), header_(new ReportHeaderCtrl(this)) {
+  setHeader(header_);
+  header_->setStretchLastSection(true);
+  header_->setSectionsMovable(false);
+  header_->SetOwnerDrawnSection(1);
+  setColumnCount(kColumnCount);
+  setHeaderLabels({QString(), QString()});
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  // A divider dragged by the user stays where it was put.
+  connect(header_, &QHeaderView::sectionResized, this, [this](int section, int, int) {
+    if (section == 0 && !fitting_columns_) user_sized_columns_ = true;
+  });
+}
+
+void TranslationView::AddRow(const QString& column0, const QString& column1) { AppendRow({column0, column1}); }
+
+void TranslationView::SetTargetCaption(const QString& caption) {
+  setHeaderLabels({QString::fromLatin1(kPartOfSpeechCaption), caption});
+}
+
+void TranslationView::mouseDoubleClickEvent(QMouseEvent* event) {
+  ReportListCtrl::mouseDoubleClickEvent(event);
+  const int row = focusedRow();
+  if (event->button() == Qt::LeftButton && row >= 0) emit rowDoubleClicked(row);
+}
+
+void TranslationView::resizeEvent(QResizeEvent* event) {
+  ReportListCtrl::resizeEvent(event);
+  if (!user_sized_columns_) FitColumns();
+}
+
+void TranslationView::FitColumns() {
+  fitting_columns_ = true;
+  setColumnWidth(0, viewport()->width() / kLabelColumnShare);
+  fitting_columns_ = false;
+}
+
+}  // namespace quillon
