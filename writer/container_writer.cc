@@ -117,4 +117,22 @@ Status WriteContainer(const ContainerOptions& options, const EntryEncoder& encod
   return Status::OK();
 }
 
+Status CandidateBlockSizes(uint32_t entry_count, int requested, const char* what, std::vector<int>* sizes) {
+  sizes->clear();
+  if (requested != 0 && !IsValidBlockSize(requested)) {
+    return Status::InvalidArgument("block size " + std::to_string(requested) +
+                                   " is not a power of two from 2 to 256");
+  }
+  for (int size = 2; size <= 256; size *= 2) {
+    if ((requested == 0 || size == requested) && BlockCount(entry_count, size) <= kMaxBlocks) {
+      sizes->push_back(size);
+    }
+  }
+  if (sizes->empty()) {
+    return Status::InvalidArgument(std::to_string(entry_count) + " " + what + " need more than " +
+                                   std::to_string(kMaxBlocks) + " blocks");
+  }
+  return Status::OK();
+}
+
 }  // namespace quillon

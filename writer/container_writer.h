@@ -73,6 +73,24 @@ uint32_t BlockCount(uint32_t entry_count, int block_size);
 // True for the block sizes a file may use: the powers of two from 2 to 256.
 bool IsValidBlockSize(int block_size);
 
+// When a writer chooses the block size itself, it builds the file at every
+// candidate size and keeps the smallest block size whose file is within this
+// many percent of the smallest file. A block is what a positioned read
+// decodes (half of it on average), so a smaller block is faster, and a few
+// percent of file buy that.
+constexpr int kBlockSizeSlackPercent = 3;
+
+// The block sizes to try for entry_count entries, ascending: `requested`
+// alone when it is not 0, else every power of two from 2 to 256; never one
+// that needs more than kMaxBlocks blocks. Fails (InvalidArgument, naming
+// `what`, e.g. "headwords") when no size is left.
+Status CandidateBlockSizes(uint32_t entry_count, int requested, const char* what, std::vector<int>* sizes);
+
+// True when a file of `size` bytes is within the slack of the smallest.
+inline bool WithinBlockSizeSlack(uint64_t size, uint64_t smallest) {
+  return size * 100 <= smallest * (100 + kBlockSizeSlackPercent);
+}
+
 }  // namespace quillon
 
 #endif  // QUILLON_WRITER_CONTAINER_WRITER_H_

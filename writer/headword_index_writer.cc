@@ -216,24 +216,12 @@ Status BuildHeadwordIndex(const std::vector<std::string>& sorted_words, const He
     return Status::InvalidArgument(std::to_string(sorted_words.size()) + " headwords; at most " +
                                    std::to_string(kMaxEntryCount) + " fit an index");
   }
-  if (options.block_size != 0 && !IsValidBlockSize(options.block_size)) {
-    return Status::InvalidArgument("block size " + std::to_string(options.block_size) +
-                                   " is not a power of two from 2 to 256");
-  }
-  Status s = CheckWords(sorted_words, compare);
-  if (!s.ok()) return s;
-
-  const uint32_t count = static_cast<uint32_t>(sorted_words.size());
   std::vector<int> block_sizes;
-  for (int size = 2; size <= 256; size *= 2) {
-    if ((options.block_size == 0 || size == options.block_size) && BlockCount(count, size) <= kMaxBlocks) {
-      block_sizes.push_back(size);
-    }
-  }
-  if (block_sizes.empty()) {
-    return Status::InvalidArgument(std::to_string(count) + " headwords need more than " +
-                                   std::to_string(kMaxBlocks) + " blocks");
-  }
+  Status s = CandidateBlockSizes(static_cast<uint32_t>(sorted_words.size()), options.block_size, "headwords",
+                                 &block_sizes);
+  if (!s.ok()) return s;
+  s = CheckWords(sorted_words, compare);
+  if (!s.ok()) return s;
 
   using Tokens = HeadwordIndexOptions::Tokens;
   TokenTable table;
@@ -280,7 +268,7 @@ Status BuildHeadwordIndex(const std::vector<std::string>& sorted_words, const He
   const Candidate* chosen = nullptr;
   for (const Candidate& c : candidates) {  // by block size, no tokens first
     if (chosen != nullptr && c.block_size != chosen->block_size) break;
-    if (c.size * 100 > smallest * (100 + kBlockSizeSlackPercent)) continue;
+    if (!WithinBlockSizeSlack(c.size, smallest)) continue;
     if (chosen == nullptr || c.size < chosen->size) chosen = &c;
   }
 

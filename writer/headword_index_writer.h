@@ -42,8 +42,6 @@
 
 namespace quillon {
 
-// A block size costs at most this much more file than the smallest file.
-constexpr int kBlockSizeSlackPercent = 3;
 
 struct HeadwordIndexOptions {
   int language = 1;    // 1 (CompareLanguage1Keys) or 2 (CompareLanguage2Keys)

@@ -1,3 +1,4 @@
+#include "writer/container_writer.h"
 #include "writer/headword_index_writer.h"
 
 #include <gtest/gtest.h>
@@ -335,7 +336,7 @@ TEST(HeadwordIndexWriterTest, ChosenBlockSizeFollowsTheRule) {
   }
   int expected = 0;
   for (int shift = 1; shift <= 8 && expected == 0; ++shift) {
-    if (sizes[shift] * 100 <= smallest * (100 + kBlockSizeSlackPercent)) expected = 1 << shift;
+    if (WithinBlockSizeSlack(sizes[shift], smallest)) expected = 1 << shift;
   }
   HeadwordIndexStats chosen;
   std::string file;

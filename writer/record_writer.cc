@@ -249,24 +249,11 @@ NumberCode ChooseNumberFormat(int32_t previous, int32_t number) {
 Status BuildRecordFile(const std::vector<TranslationList>& records, const RecordFileOptions& options,
                        std::string* file_bytes, RecordFileStats* stats) {
   file_bytes->clear();
-  if (options.block_size != 0 && !IsValidBlockSize(options.block_size)) {
-    return Status::InvalidArgument("block size " + std::to_string(options.block_size) +
-                                   " is not a power of two from 2 to 256");
-  }
   Status s = CheckRecords(records);
   if (!s.ok()) return s;
-
-  const uint32_t count = static_cast<uint32_t>(records.size());
   std::vector<int> block_sizes;
-  for (int size = 2; size <= 256; size *= 2) {
-    if ((options.block_size == 0 || size == options.block_size) && BlockCount(count, size) <= kMaxBlocks) {
-      block_sizes.push_back(size);
-    }
-  }
-  if (block_sizes.empty()) {
-    return Status::InvalidArgument(std::to_string(count) + " records need more than " +
-                                   std::to_string(kMaxBlocks) + " blocks");
-  }
+  s = CandidateBlockSizes(static_cast<uint32_t>(records.size()), options.block_size, "records", &block_sizes);
+  if (!s.ok()) return s;
 
   // Every candidate is written; then the smallest block size within the
   // slack of the smallest file is kept.
@@ -281,7 +268,7 @@ Status BuildRecordFile(const std::vector<TranslationList>& records, const Record
     smallest = std::min(smallest, written[c].file_size);
   }
   for (size_t c = 0; c < block_sizes.size(); ++c) {
-    if (written[c].file_size * 100 <= smallest * (100 + kBlockSizeSlackPercent)) {
+    if (WithinBlockSizeSlack(written[c].file_size, smallest)) {
       *file_bytes = std::move(files[c]);
       if (stats != nullptr) *stats = written[c];
       return Status::OK();
