@@ -4,6 +4,7 @@
 // run, Escape hiding the running window.
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QFile>
 #include <QFontDatabase>
@@ -20,6 +21,7 @@
 #include "app/font_table.h"
 #include "app/key_filter.h"
 #include "app/main_dialog.h"
+#include "app/main_messages.h"
 #include "engine/test_dictionary.h"
 
 namespace quillon {
@@ -90,7 +92,7 @@ class DictionaryAppTest : public QObject {
 
   void SystemFontsWithoutPrivateFiles() {
     TempDir empty("fonts-empty");
-    const FontTable fonts(empty.path());
+    const FontTable fonts(QString::fromStdString(empty.path()));
     const QString sans = QFontDatabase::hasFamily(QStringLiteral("Verdana"))
                              ? QStringLiteral("Verdana")
                              : QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();

@@ -40,10 +40,12 @@ class LookupFlowTest : public QObject {
     QTest::addColumn<QByteArray>("form");
     QTest::newRow("english upper") << kLanguageEnglish << QByteArray("re-enter") << QByteArray("RE-ENTER");
     QTest::newRow("english keeps blanks") << kLanguageEnglish << QByteArray("a b") << QByteArray("A B");
-    // Turkish: i becomes dotted capital I (0xDD), dotless i plain I.
-    QTest::newRow("turkish dotted i") << kLanguageTurkish << QByteArray("iyi") << QByteArray("\xDDY\xDD");
-    QTest::newRow("turkish dotless i") << kLanguageTurkish << QByteArray("k\xFDy\xFD") << QByteArray("KIYI");
-    QTest::newRow("turkish normalised") << kLanguageTurkish << QByteArray("g\xFCn ay-d\xFDn.") << QByteArray("G\xDCNAYDIN");
+    // The Turkish table upper-cases i to plain I and the dotless i (0xFD)
+    // to the dotted capital (0xDD), as the stored indexes were sorted.
+    QTest::newRow("turkish i") << kLanguageTurkish << QByteArray("iyi") << QByteArray("IYI");
+    QTest::newRow("turkish dotless i") << kLanguageTurkish << QByteArray("k\xFDy\xFD") << QByteArray("K\xDDY\xDD");
+    QTest::newRow("turkish normalised") << kLanguageTurkish << QByteArray("g\xFCn ay-d\xFDn.")
+                                        << QByteArray("G\xDCNAYD\xDDN");
   }
   void ComparisonFormByLanguage() {
     QFETCH(int, language);
@@ -72,7 +74,7 @@ class LookupFlowTest : public QObject {
     // ...Turkish drops them first.
     QTest::newRow("turkish blank dropped") << kLanguageTurkish << QByteArray("g\xFCn ay") << QByteArray("g\xFCnayd\xFDn")
                                            << false;
-    QTest::newRow("turkish dotless capital") << kLanguageTurkish << QByteArray("KIY") << QByteArray("k\xFDy\xFD") << false;
+    QTest::newRow("turkish case blind") << kLanguageTurkish << QByteArray("K\xDDY") << QByteArray("k\xFDy\xFD") << false;
     QTest::newRow("turkish i is not dotless") << kLanguageTurkish << QByteArray("kiy") << QByteArray("k\xFDy\xFD") << true;
   }
   void NotFoundRule() {
@@ -116,7 +118,7 @@ class LookupFlowTest : public QObject {
   void LooksUpNearestHeadword_data() {
     QTest::addColumn<int>("source");
     QTest::addColumn<QByteArray>("typed");
-    QTest::addColumn<QByteArray>("headword");  // at the answer's index; empty: index -1
+    QTest::addColumn<QByteArray>("headword");  // at the answer's index
     QTest::addColumn<bool>("not_found");
     QTest::newRow("exact") << kLanguageEnglish << QByteArray("abandon") << QByteArray("abandon") << false;
     QTest::newRow("prefix") << kLanguageEnglish << QByteArray("aba") << QByteArray("abandon") << false;
@@ -128,9 +130,9 @@ class LookupFlowTest : public QObject {
     // The nearest headword is the first at or after the text, so a text
     // that runs past "apple" lands on "bank".
     QTest::newRow("past a headword") << kLanguageEnglish << QByteArray("applz") << QByteArray("bank") << true;
-    QTest::newRow("past the end") << kLanguageEnglish << QByteArray("zzz") << QByteArray() << true;
+    QTest::newRow("past the end") << kLanguageEnglish << QByteArray("zzz") << QByteArray("zebra") << true;
     QTest::newRow("turkish") << kLanguageTurkish << QByteArray("ELM") << QByteArray("elma") << false;
-    QTest::newRow("turkish not found") << kLanguageTurkish << QByteArray("ex") << QByteArray("elma") << true;
+    QTest::newRow("turkish not found") << kLanguageTurkish << QByteArray("ex") << QByteArray("g\xFCnayd\xFDn") << true;
   }
   void LooksUpNearestHeadword() {
     QFETCH(int, source);
@@ -140,12 +142,8 @@ class LookupFlowTest : public QObject {
     LookupFlow flow(&database_);
     flow.SetDirection(source == kLanguageEnglish ? Direction{} : Direction{}.Reversed());
     const LookupAnswer answer = flow.LookUp(typed.toStdString());
-    if (headword.isEmpty()) {
-      QCOMPARE(answer.index, -1);
-    } else {
-      QVERIFY(answer.index >= 0);
-      QCOMPARE(QByteArray::fromStdString(database_.GetHeadword(answer.index, source)), headword);
-    }
+    QVERIFY(answer.index >= 0);
+    QCOMPARE(QByteArray::fromStdString(database_.GetHeadword(answer.index, source)), headword);
     QCOMPARE(answer.not_found, not_found);
     QCOMPARE(flow.notFound(), not_found);
     QCOMPARE(flow.selectedIndex(), answer.index);

@@ -44,7 +44,11 @@ void SearchPagePlaceholder::AddResults(const QStringList& headwords) { result_li
 
 void SearchPagePlaceholder::SetProgressRange(int minimum, int maximum) { progress_bar_->setRange(minimum, maximum); }
 
-void SearchPagePlaceholder::SetProgress(int position) { progress_bar_->setValue(position); }
+void SearchPagePlaceholder::SetProgress(int position) {
+  // A position outside the range stands at its nearer end, as the search's
+  // closing 0 leaves the bar empty.
+  progress_bar_->setValue(qBound(progress_bar_->minimum(), position, progress_bar_->maximum()));
+}
 
 void SearchPagePlaceholder::SetStopEnabled(bool enabled) { stop_bar_->SetDisabled(0, !enabled); }
 

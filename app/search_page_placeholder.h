@@ -32,6 +32,7 @@ class SearchPagePlaceholder : public QWidget {
   void AddResults(const QStringList& headwords);
   // REQUIRES: minimum <= maximum.
   void SetProgressRange(int minimum, int maximum);
+  // Clamped into the range.
   void SetProgress(int position);
   void SetStopEnabled(bool enabled);
 

@@ -380,6 +380,8 @@ void BM_FindEntryDatabase(benchmark::State& state) {
     i = (i + 1) & (kQueryCount - 1);
   }
   state.SetItemsProcessed(state.iterations());
+  state.counters["file_bytes"] = static_cast<double>(b.stats.file_sizes[d]);
+  state.counters["block_size"] = b.stats.block_sizes[d];
 }
 
 void BM_FindEntryVector(benchmark::State& state) {
@@ -407,6 +409,15 @@ void BM_GetTranslationDatabase(benchmark::State& state) {
     i = (i + 1) & (kQueryCount - 1);
   }
   state.SetItemsProcessed(state.iterations());
+  state.counters["file_bytes"] = static_cast<double>(b.stats.file_sizes[2 + d]);
+  state.counters["block_size"] = b.stats.block_sizes[2 + d];
+}
+
+// The mean number of translations per record.
+double MeanTranslations(const MemoryModel& model) {
+  size_t total = 0;
+  for (const std::vector<std::string>& list : model.translations) total += list.size();
+  return model.translations.empty() ? 0 : static_cast<double>(total) / model.translations.size();
 }
 
 void BM_GetTranslationVector(benchmark::State& state) {
@@ -421,6 +432,7 @@ void BM_GetTranslationVector(benchmark::State& state) {
     i = (i + 1) & (kQueryCount - 1);
   }
   state.SetItemsProcessed(state.iterations());
+  state.counters["translations"] = MeanTranslations(b.models[d]);
 }
 
 // One iteration searches every headword of the direction; items are headwords.

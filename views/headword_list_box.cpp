@@ -89,7 +89,17 @@ void HeadwordListBox::SetRows(const QStringList& rows) {
 
 int HeadwordListBox::topRow() const { return verticalScrollBar()->value(); }
 
-void HeadwordListBox::SetTopRow(int row) { verticalScrollBar()->setValue(row); }
+void HeadwordListBox::SetTopRow(int row) {
+  wanted_top_ = row;
+  verticalScrollBar()->setValue(row);
+}
+
+void HeadwordListBox::ApplyWantedTop() {
+  // A hidden list is laid out only when it is shown: its range was wrong
+  // when the owner last set the top row.
+  doItemsLayout();
+  verticalScrollBar()->setValue(wanted_top_);
+}
 
 int HeadwordListBox::selectedRow() const {
   const QModelIndexList selected = selectionModel()->selectedIndexes();
@@ -119,9 +129,7 @@ void HeadwordListBox::UpdateRowHeight() {
   }
   if (height == row_height_) return;
   row_height_ = height;
-  const int top = topRow();
-  doItemsLayout();
-  SetTopRow(top);
+  ApplyWantedTop();
 }
 
 void HeadwordListBox::keyPressEvent(QKeyEvent* event) {
@@ -157,6 +165,12 @@ void HeadwordListBox::wheelEvent(QWheelEvent* event) {
 void HeadwordListBox::resizeEvent(QResizeEvent* event) {
   QListWidget::resizeEvent(event);
   UpdateRowHeight();
+  ApplyWantedTop();
+}
+
+void HeadwordListBox::showEvent(QShowEvent* event) {
+  QListWidget::showEvent(event);
+  ApplyWantedTop();
 }
 
 void HeadwordListBox::changeEvent(QEvent* event) {

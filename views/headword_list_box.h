@@ -54,7 +54,7 @@ class HeadwordListBox : public QListWidget {
   void SetRows(const QStringList& rows);
 
   // The row shown at the top, and moving it. The list takes top rows from 0
-  // to rows - visibleRows() only.
+  // to rows - visibleRows() only; a hidden list takes the row once shown.
   int topRow() const;
   void SetTopRow(int row);
 
@@ -70,6 +70,11 @@ class HeadwordListBox : public QListWidget {
   // REQUIRES: rows >= 1.
   void SetMaxVisibleRows(int rows);
 
+  // Typing does not search the rows: the list holds only a window of the
+  // index, and a jump inside it would go around the owner. Words are looked
+  // up through the input box.
+  void keyboardSearch(const QString&) override {}
+
  signals:
   void selectionChangedByUser();
   void doubleClickedByUser();
@@ -82,16 +87,19 @@ class HeadwordListBox : public QListWidget {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
 
  private:
   void UpdateRowHeight();
+  void ApplyWantedTop();
 
   KeyHandler key_handler_;
   int language_id_ = 0;
   std::string full_headword_;
   int max_visible_rows_ = 0;  // 0: no cap
   int row_height_ = 1;
+  int wanted_top_ = 0;  // the top row last asked for, kept while the list cannot show it yet
 };
 
 }  // namespace quillon

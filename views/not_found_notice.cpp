@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "controls/hyperlink_label.h"
 
@@ -14,12 +15,13 @@ namespace quillon {
 
 namespace {
 
-// The paragraph reads on through the links: the edition names stand on the
-// blank line between the third and the last line of text, and the link to
-// the whole page ends it.
+// The paragraph reads on through the links: the edition names stand on a
+// line of their own after the opening sentences, and the link to the whole
+// page ends it. The opening flows with the notice's width and font, so its
+// lines (each ending in a blank) are joined rather than broken.
 constexpr const char* kOpening =
-    "The word entered was not found. Please consider \n"
-    "using a more comprehensive dictionary from our \n"
+    "The word entered was not found. Please consider "
+    "using a more comprehensive dictionary from our "
     "line of Quillon Dictionaries for Windows. ";
 constexpr const char* kClosing = "versions are available. For more details, please see ";
 
@@ -51,8 +53,8 @@ NotFoundNotice::NotFoundNotice(const QString& program_dir, QWidget* parent) : QF
   setAutoFillBackground(true);
 
   auto* column = new QVBoxLayout(this);
-  column->setContentsMargins(6, 6, 6, 6);
-  column->setSpacing(2);
+  column->setContentsMargins(5, 4, 5, 4);
+  column->setSpacing(1);
   auto* editions = new QHBoxLayout;
   editions->setSpacing(5);
   auto* about = new QHBoxLayout;

@@ -17,6 +17,8 @@
 #include <QString>
 #include <QUrl>
 
+class QLabel;
+
 namespace quillon {
 
 class HyperlinkLabel;
@@ -45,7 +47,7 @@ class NotFoundNotice : public QFrame {
 
  private:
   QList<HyperlinkLabel*> links_;
-  QList<class QLabel*> texts_;
+  QList<QLabel*> texts_;  // the paragraph's texts, in reading order
 };
 
 }  // namespace quillon

@@ -94,6 +94,10 @@ class WordListPage : public QWidget {
   const WordListWindow& window() const { return window_; }
   int dwellTicks() const { return dwell_ticks_; }
 
+  // One line step of the scroll bar (down or up), as a wheel step over a
+  // headword list makes: this page's list, or the search results'.
+  void StepLine(bool down);
+
   // One tick of the dwell timer; public so that tests need not wait.
   void CountDwellTick();
 
@@ -113,7 +117,6 @@ class WordListPage : public QWidget {
   void HandleThumbReleased();
   void HandleUserSelection();
   void HandleDoubleClick();
-  void StepLine(bool down);
   void Apply(const WindowView& view, bool inside_scroll_action = false);
   void Refill(int32_t base);
   void LayOut();

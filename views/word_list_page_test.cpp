@@ -73,6 +73,7 @@ class WordListPageTest : public QObject {
   void dwellOnlyOnTheWordList();
   void rowsInViewStayWithinTheOverlap();
   void layoutPutsTheBarRight();
+  void selectIndexWhileHidden();
 
  private:
   QString RowText(int row) const { return page_->listBox()->item(row)->text(); }
@@ -412,6 +413,23 @@ void WordListPageTest::layoutPutsTheBarRight() {
   QCOMPARE(list.topLeft(), QPoint(2, 2));
   QCOMPARE(list.right() + 1, bar.left());
   QCOMPARE(list.height(), page_->height() - 4);
+}
+
+// The main window may look a word up while another tab hides the page.
+void WordListPageTest::selectIndexWhileHidden() {
+  WordListPage hidden(&db_);
+  hidden.SetLanguages(kEn, kTr);
+  hidden.resize(243, 154);
+  hidden.Reset();
+  hidden.SelectIndex(449);
+  hidden.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&hidden));
+  HeadwordListBox* list = hidden.listBox();
+  QCOMPARE(hidden.selectedIndex(), 449);
+  QCOMPARE(list->topRow(), 148);
+  QTest::keyClick(list, Qt::Key_Down);
+  QCOMPARE(hidden.selectedIndex(), 450);
+  QVERIFY(list->topRow() <= list->selectedRow() && list->selectedRow() < list->topRow() + list->visibleRows());
 }
 
 }  // namespace

@@ -1,0 +1,421 @@
+// MainDialog: construction, layout, painting, sizing, the idle timer and the
+// end of the window. The lookup flow is in main_dialog_lookup.cpp, the
+// message dispatch in main_dialog_messages.cpp.
+
+#include "app/main_dialog.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QIcon>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "app/dictionary_app.h"
+#include "app/font_table.h"
+#include "app/main_messages.h"
+#include "app/search_page_placeholder.h"
+#include "app/worker_runner.h"
+#include "controls/code_page_text.h"
+#include "controls/icon_button_bar.h"
+#include "engine/database_location.h"
+#include "engine/dictionary_database.h"
+#include "resources/resources.h"
+#include "views/not_found_notice.h"
+#include "views/translation_view.h"
+#include "views/word_list_page.h"
+
+namespace quillon {
+
+namespace {
+
+// The top bar's buttons: 32 x 32 icons in 33 x 33 cells, three from the
+// left, five from the right edge of the bar.
+constexpr int kTopButtonCell = 33;
+constexpr int kTopIconSize = 32;
+constexpr int kSearchIconSize = 16;
+// The collapsed window ends this far below the tab control.
+constexpr int kBelowTabs = 21;
+// The drag bar and the expand button sit this far above the bottom edge.
+constexpr int kGripInset = 13;
+constexpr int kGripSize = 12;
+
+QRect Cell(int x) { return QRect(x, 0, kTopButtonCell, kTopButtonCell); }
+
+}  // namespace
+
+MainDialog::MainDialog(const FontTable& fonts, MainDialogOptions options, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+      fonts_(fonts),
+      options_(std::move(options)),
+      database_(std::make_unique<DictionaryDatabase>()),
+      flow_(database_.get()),
+      runner_(std::make_unique<WorkerRunner>(database_.get())),
+      units_(DialogUnits::DialogFont()),
+      link_base_(options_.link_base_dir.isEmpty() ? DefaultLinkBase() : options_.link_base_dir) {
+  setObjectName(QStringLiteral("mainDialog"));
+  setWindowTitle(QString::fromLatin1(kApplicationName));
+  setWindowIcon(QIcon(IconResourcePath(kIconApplication)));
+  setFont(DialogUnits::DialogFont());
+
+  CreateControls();
+  ConnectSignals();
+}
+
+MainDialog::~MainDialog() { StopWorkers(); }
+
+QString MainDialog::DefaultLinkBase() {
+  const QString beside = QCoreApplication::applicationDirPath();
+  if (QFile::exists(QDir(beside).filePath(QStringLiteral("SplitInfo.html")))) return beside;
+  // Installed: the page lives in the share folder, above the database.
+  return QFileInfo(QString::fromStdString(InstalledDatabaseDir())).path();
+}
+
+void MainDialog::CreateControls() {
+  CreateTopBar();
+
+  input_combo_ = new QComboBox(this);
+  input_combo_->setObjectName(QStringLiteral("inputCombo"));
+  input_combo_->setEditable(true);
+  input_combo_->setInsertPolicy(QComboBox::NoInsert);
+  input_combo_->setMaxVisibleItems(units_.Y(72 - 14) / qMax(1, input_combo_->fontMetrics().height()));
+  // The search bar beside it is as high as the combo; both fit between the
+  // bar's left edge and the combo's.
+  const QRect combo = units_.Rect(21, 30, 165, 12);
+  const int combo_height = qMin(input_combo_->sizeHint().height(), combo.left() - units_.X(7) - 1);
+  input_combo_->setGeometry(combo.left(), combo.top(), combo.width(), combo_height);
+  CreateSearchBar();
+
+  CreatePages();
+
+  // The virtual keyboard panel shows the logo until the keyboard is built.
+  auto* logo = new QLabel(this);
+  logo->setObjectName(QStringLiteral("virtualKeyboardPanel"));
+  logo->setFrameShape(QFrame::StyledPanel);
+  logo->setAlignment(Qt::AlignCenter);
+  logo->setTextFormat(Qt::RichText);
+  logo->setText(QStringLiteral("<b>Quillon</b> Dictionary<br>English &#8596; Turkish"));
+  logo->setGeometry(units_.Rect(194, 7, 178, 40));
+  virtual_keyboard_panel_ = logo;
+
+  translation_view_ = new TranslationView(this);
+  translation_view_->setObjectName(QStringLiteral("translationView"));
+  translation_view_->setGeometry(units_.Rect(201, 66, 164, 90));
+
+  not_found_notice_ = new NotFoundNotice(link_base_, this);
+  not_found_notice_->setObjectName(QStringLiteral("notFoundNotice"));
+  not_found_notice_->setGeometry(units_.Rect(201, 66, 164, 90));
+  not_found_notice_->hide();
+
+  CreatePhraseTranslator();
+}
+
+void MainDialog::CreateTopBar() {
+  top_bar_ = new IconButtonBar(this);
+  top_bar_->setObjectName(QStringLiteral("topBar"));
+  top_bar_->setGeometry(units_.Rect(7, 7, 179, 20));
+  const int w = top_bar_->width();
+  const QList<IconButtonBar::IconSet> flags = {IconButtonBar::IconSet::FromFirstId(kIconFlagEnglish),
+                                               IconButtonBar::IconSet::FromFirstId(kIconFlagTurkish)};
+  // The one-state buttons show their normal icon when disabled.
+  auto plain = [](int id) { return IconButtonBar::IconSet::FromIds(id, id + 1, id); };
+  struct {
+    QRect rect;
+    int command;
+    QList<IconButtonBar::IconSet> icons;
+    const char* tip;
+  } const buttons[] = {
+      {Cell(0), WM_MAIN_SOURCEFLAG, flags, "Source language"},
+      {Cell(33), WM_MAIN_CHANGEDIRECTION, {plain(kIconChangeDirection)}, "Change direction"},
+      {Cell(66), WM_MAIN_TARGETFLAG, flags, "Target language"},
+      {Cell(w - 165), WM_MAIN_VIRTUALKEYBOARD, {plain(kIconVirtualKeyboard)}, "Virtual keyboard"},
+      {Cell(w - 132), WM_MAIN_PROPERTIES, {plain(kIconProperties)}, "Properties"},
+      {Cell(w - 99), WM_MAIN_HELP, {plain(kIconHelp)}, "Help"},
+      {Cell(w - 66), WM_MAIN_ABOUT, {plain(kIconAbout)}, "About..."},
+      {Cell(w - 33), kCloseCommand, {plain(kIconExit)}, "Exit"},
+  };
+  for (const auto& button : buttons) {
+    const int index = top_bar_->AddButton(button.rect, kTopIconSize, button.command, button.icons);
+    top_bar_->SetToolTip(index, QString::fromLatin1(button.tip));
+  }
+}
+
+void MainDialog::CreateSearchBar() {
+  // As high as the combo (plus one), as wide as high, at the template's
+  // top-left corner.
+  const int h = input_combo_->height();
+  search_bar_ = new IconButtonBar(this);
+  search_bar_->setObjectName(QStringLiteral("searchBar"));
+  search_bar_->setGeometry(units_.X(7), units_.Y(30), h, h + 1);
+  const int index = search_bar_->AddButton(QRect(2, 2, h - 4, h - 3), kSearchIconSize, WM_MAIN_SEARCH,
+                                           IconButtonBar::IconSet::FromIds(kIconSearch, kIconSearch + 1, kIconSearch));
+  search_bar_->SetToolTip(index, QStringLiteral("Search"));
+}
+
+void MainDialog::CreatePages() {
+  tabs_ = new QTabWidget(this);
+  tabs_->setObjectName(QStringLiteral("pageTabs"));
+  tabs_->setGeometry(units_.Rect(7, 47, 179, 121));
+
+  word_list_page_ = new WordListPage(database_.get());
+  word_list_page_->setObjectName(QStringLiteral("wordListPage"));
+  WordListPage::Host host;
+  host.wordListShown = [this] { return tabs_->currentIndex() == kWordListPage; };
+  host.firstHistoryEntry = [this]() -> std::optional<QString> {
+    if (input_combo_->count() == 0) return std::nullopt;
+    return input_combo_->itemText(0);
+  };
+  word_list_page_->SetHost(std::move(host));
+
+  // The filtered list and the search page are built by their own work;
+  // until then they hold their places with plain lists.
+  auto* filtered_page = new QWidget;
+  filtered_page->setObjectName(QStringLiteral("filteredPage"));
+  filtered_list_ = new QListWidget(filtered_page);
+  filtered_list_->setObjectName(QStringLiteral("filteredList"));
+  auto* filtered_layout = new QVBoxLayout(filtered_page);
+  filtered_layout->setContentsMargins(2, 2, 2, 2);
+  filtered_layout->addWidget(filtered_list_);
+
+  search_page_ = new SearchPagePlaceholder;
+  search_page_->setObjectName(QStringLiteral("searchPage"));
+
+  tabs_->addTab(word_list_page_, QStringLiteral("Main"));
+  tabs_->addTab(filtered_page, QStringLiteral("Filtered"));
+  tabs_->addTab(search_page_, QStringLiteral("Query"));
+}
+
+void MainDialog::CreatePhraseTranslator() {
+  source_label_ = new QLabel(QStringLiteral("Source Text"), this);
+  source_label_->setObjectName(QStringLiteral("sourceLabel"));
+  source_label_->setGeometry(units_.Rect(7, 168, 179, 10));
+  source_label_->hide();
+  translation_label_ = new QLabel(QStringLiteral("Translation"), this);
+  translation_label_->setObjectName(QStringLiteral("translationLabel"));
+  translation_label_->setGeometry(units_.Rect(194, 168, 178, 10));
+  translation_label_->hide();
+
+  source_edit_ = new QPlainTextEdit(this);
+  source_edit_->setObjectName(QStringLiteral("sourceEdit"));
+  source_edit_->setGeometry(units_.Rect(7, 197, 365, 16));
+  translation_edit_ = new QPlainTextEdit(this);
+  translation_edit_->setObjectName(QStringLiteral("translationEdit"));
+  translation_edit_->setReadOnly(true);
+  translation_edit_->setGeometry(units_.Rect(7, 219, 365, 14));
+
+  // The drag bar and the expand button get their drawing and dragging from
+  // their own work; these stand in at their places.
+  auto* drag_bar = new QFrame(this);
+  drag_bar->setObjectName(QStringLiteral("dragBar"));
+  drag_bar->setFrameShape(QFrame::HLine);
+  drag_bar->setFrameShadow(QFrame::Sunken);
+  drag_bar->setGeometry(units_.Rect(120, 183, 66, 8));
+  drag_bar_ = drag_bar;
+  expand_button_ = new QToolButton(this);
+  expand_button_->setObjectName(QStringLiteral("expandButton"));
+  expand_button_->setArrowType(Qt::DownArrow);
+  expand_button_->setAutoRaise(true);
+  expand_button_->setGeometry(units_.Rect(355, 178, 17, 14));
+}
+
+void MainDialog::ConnectSignals() {
+  connect(top_bar_, &IconButtonBar::commandTriggered, this,
+          [this](int command) { Dispatch(command, command, 0); });
+  connect(search_bar_, &IconButtonBar::commandTriggered, this,
+          [this](int command) { Dispatch(command, command, 0); });
+  connect(expand_button_, &QToolButton::clicked, this,
+          [this] { Dispatch(expanded_ ? WM_MAIN_COLLAPSE : WM_MAIN_EXPAND, 0, 0); });
+
+  // Only the user's edits are input changes; texts set by the program are not.
+  connect(input_combo_->lineEdit(), &QLineEdit::textEdited, this, &MainDialog::OnInputChanged);
+  connect(input_combo_, &QComboBox::textActivated, this, &MainDialog::OnInputChanged);
+  connect(tabs_, &QTabWidget::currentChanged, this, &MainDialog::ShowPage);
+
+  connect(word_list_page_, &WordListPage::selectionChanged, this, [this] {
+    flow_.SetNotFound(false);
+    flow_.SetSelectedIndex(-1);
+  });
+  connect(word_list_page_, &WordListPage::translationReady, this, &MainDialog::ShowTranslation);
+  connect(word_list_page_, &WordListPage::historyEntryRequested, this,
+          [this](const QString& headword) { input_combo_->insertItem(0, headword); });
+
+  connect(translation_view_, &TranslationView::rowDoubleClicked, this, &MainDialog::ReverseLookUp);
+  connect(source_edit_, &QPlainTextEdit::textChanged, this, [this] { idle_ticks_ = 0; });
+
+  connect(runner_.get(), &WorkerRunner::phraseOutputChanged, this, [this](const std::string& output) {
+    QString text = FromCodePage(output, targetLanguage());
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    translation_edit_->setPlainText(text);
+  });
+  connect(runner_.get(), &WorkerRunner::headwordsFound, this, [this](const std::vector<std::string>& found) {
+    QStringList texts;
+    texts.reserve(static_cast<int>(found.size()));
+    for (const std::string& headword : found) texts.append(FromCodePage(headword, sourceLanguage()));
+    search_page_->AddResults(texts);
+  });
+  connect(runner_.get(), &WorkerRunner::searchProgressed, search_page_, &SearchPagePlaceholder::SetProgress);
+  connect(runner_.get(), &WorkerRunner::finished, this,
+          [this](int kind) { Dispatch(WM_MAIN_WORKERDONE, WM_MAIN_WORKERDONE, kind); });
+  connect(search_page_, &SearchPagePlaceholder::stopRequested, this, [this] { runner_->RequestStop(); });
+
+  connect(&timer_, &QTimer::timeout, this, &MainDialog::OnTimer);
+}
+
+Status MainDialog::Initialise() {
+  const QString dir = options_.database_dir.isEmpty()
+                          ? QString::fromStdString(FindDatabaseDir(QCoreApplication::applicationDirPath().toStdString()))
+                          : options_.database_dir;
+  const Status status =
+      database_->OpenDirectory(QFile::encodeName(dir).toStdString(), kLanguageEnglish, kLanguageTurkish);
+  if (!status.ok()) return status;
+
+  lookup_words_.clear();
+  FixGeometry();
+
+  idle_ticks_ = 5;
+  timer_.start(kTimerPeriodMs);
+  hidden_to_tray_ = false;
+
+  SetDirection(kLanguageEnglish, kLanguageTurkish);
+  // The English interface texts, until the interface language is applied.
+  translation_view_->SetTargetCaption(QStringLiteral("Translation"));
+  ShowNotice(false);
+  input_combo_->setFocus();
+  initialised_ = true;
+  return status;
+}
+
+void MainDialog::FixGeometry() {
+  client_width_ = units_.X(379);
+  collapsed_height_ = tabs_->geometry().bottom() + 1 + kBelowTabs;
+  window_width_ = client_width_;
+  lower_height_ = kExpandedHeight - collapsed_height_;
+  last_height_ = collapsed_height_;
+  client_height_ = collapsed_height_;
+  expanded_ = false;
+  resize(client_width_, collapsed_height_);
+  // The width is fixed and the window no lower than collapsed; the height
+  // changes only through the expand button and the drag bar.
+  setMinimumSize(window_width_, collapsed_height_);
+  setMaximumWidth(window_width_);
+  sizing_ready_ = true;
+  PlaceLowerPart();
+}
+
+void MainDialog::PlaceLowerPart() {
+  const int h = height();
+  const int d = h - client_height_;
+  drag_bar_->setGeometry(0, h - kGripInset, client_width_ - kGripInset, kGripSize);
+  expand_button_->setGeometry(client_width_ - kGripSize, h - kGripInset, kGripSize, kGripSize);
+  if (d < lower_height_ / 2) {
+    // Less than half open: the edits exist but are one pixel high, below
+    // the collapsed window's edge.
+    source_edit_->setGeometry(0, client_height_, client_width_, 1);
+    translation_edit_->setGeometry(0, client_height_, client_width_, 1);
+  } else {
+    source_edit_->setGeometry(11, client_height_, client_width_ / 2 - 15, d - 14);
+    translation_edit_->setGeometry(client_width_ / 2 + 7, client_height_, client_width_ / 2 - 17, d - 14);
+  }
+}
+
+QRect MainDialog::TranslationFrame() const {
+  const int left = client_width_ / 2 + 7;
+  const int right = left + client_width_ / 2 - 17;
+  const QTabBar* bar = tabs_->tabBar();
+  const int item_bottom = bar->geometry().top() + bar->tabRect(qMax(0, bar->currentIndex())).bottom() + 1;
+  const int top = tabs_->geometry().top() + item_bottom + 3;
+  const int bottom = tabs_->geometry().bottom() + 1 + 3;
+  return QRect(QPoint(left, top), QPoint(right - 1, bottom - 1));
+}
+
+void MainDialog::paintEvent(QPaintEvent* event) {
+  QDialog::paintEvent(event);
+  if (!sizing_ready_ || isMinimized()) return;
+  // A double raised frame around the translation area.
+  QPainter painter(this);
+  QRect r = TranslationFrame();
+  auto frame = [&painter](const QRect& rect, const QColor& top_left, const QColor& bottom_right) {
+    painter.setPen(top_left);
+    painter.drawLine(rect.topLeft(), rect.topRight());
+    painter.drawLine(rect.topLeft(), rect.bottomLeft());
+    painter.setPen(bottom_right);
+    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
+    painter.drawLine(rect.topRight(), rect.bottomRight());
+  };
+  const QPalette& p = palette();
+  frame(r, p.color(QPalette::Light), p.color(QPalette::Shadow));
+  r.adjust(1, 1, -1, -1);
+  frame(r, p.color(QPalette::Midlight), p.color(QPalette::Dark));
+}
+
+void MainDialog::resizeEvent(QResizeEvent* event) {
+  QDialog::resizeEvent(event);
+  if (sizing_ready_) PlaceLowerPart();
+}
+
+void MainDialog::keyPressEvent(QKeyEvent* event) {
+  // A key that reaches the window itself goes to the input field. Escape
+  // and Enter never end the window (the program filters them before).
+  input_combo_->setFocus();
+  switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      event->accept();
+      return;
+    default:
+      QDialog::keyPressEvent(event);
+  }
+}
+
+void MainDialog::changeEvent(QEvent* event) {
+  QDialog::changeEvent(event);
+  if (event->type() == QEvent::WindowStateChange && !isMinimized()) {
+    // Restored by the desktop (there is no tray icon yet to do it).
+    hidden_to_tray_ = false;
+  } else if (event->type() == QEvent::ActivationChange && !isActiveWindow() &&
+             tabs_->currentIndex() == kFilteredPage) {
+    tabs_->setFocus();
+  }
+}
+
+void MainDialog::OnTimer() {
+  // The phrase translation starts at the second tick after the source text
+  // last changed, and once only.
+  if (idle_ticks_ == 1) StartPhraseTranslation();
+  ++idle_ticks_;
+}
+
+void MainDialog::StopWorkers() {
+  // A request and a join: the engine stops at its next step.
+  if (runner_) runner_->Stop();
+}
+
+void MainDialog::ReleaseResources() {
+  lookup_words_.clear();
+  has_rows_ = false;
+  filtered_list_->clear();
+  translation_view_->Clear();
+  timer_.stop();
+}
+
+void MainDialog::done(int result) {
+  // Closing: stop a running worker, then let go of what the window holds.
+  StopWorkers();
+  ReleaseResources();
+  QDialog::done(result);
+}
+
+}  // namespace quillon
