@@ -118,7 +118,12 @@ step_tsan() {
   local dir="$QUILLON_BUILD_ROOT/build-tsan"
   CC=clang CXX=clang++ configure "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DQUILLON_SANITIZE=thread -DQUILLON_BUILD_TESTS=ON -DQUILLON_BUILD_BENCH=OFF
-  build "$dir"
+  # Only the executables that hold concurrency tests: the rest would only cost time.
+  local targets
+  targets="$(ctest --test-dir "$QUILLON_BUILD_ROOT/build" -N -V -L concurrency 2>/dev/null |
+    sed -nE 's|^[0-9]+: Test command: ([^ ]+).*|\1|p' | xargs -r -n1 basename | sort -u)"
+  # shellcheck disable=SC2086
+  build "$dir" --target $targets
   TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_ctest "$dir" tsan -L concurrency
   end_step
 }
