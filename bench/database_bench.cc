@@ -3,8 +3,9 @@
 // of them groups of two or three words) and 40,000 Turkish-like ones, each
 // with 1 to 6 translations, written by the writer into a temporary folder
 // once per process. Each benchmark runs beside a baseline that does the same
-// work on an in-memory model of the same source, so the ratio of the two is
-// the cost of reading the compressed files through the database object:
+// work on an in-memory model of the same source (memory_model.h), so the
+// ratio of the two is the cost of reading the compressed files through the
+// database object:
 //
 //   FindEntry nearest, exact   vs  std::lower_bound over the sorted keys
 //   GetTranslation all, first  vs  copying texts from a vector of vectors
@@ -22,7 +23,6 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <iterator>
 #include <random>
 #include <string>
@@ -30,9 +30,8 @@
 #include <unordered_set>
 #include <vector>
 
-#include "engine/collation.h"
+#include "bench/memory_model.h"
 #include "engine/dictionary_database.h"
-#include "engine/headword_index.h"
 #include "engine/headword_search_worker.h"
 #include "engine/phrase_translation_worker.h"
 #include "engine/script_class.h"
@@ -180,120 +179,6 @@ std::string GeneratePhrase(const GeneratedSource& g) {
   return text;
 }
 
-// The baseline: one language's headwords in index order, uncompressed.
-struct MemoryModel {
-  std::vector<std::string> words;
-  std::vector<std::string> keys;  // normalised, what the nearest search compares
-  std::vector<std::vector<std::string>> translations;  // texts, in stored order
-  KeyComparator compare = nullptr;
-};
-
-// The number of the headword nearest to text, or in exact mode the number of
-// one equal to it up to case, else -1: the database's FindEntry on the model.
-int32_t FindInModel(const MemoryModel& model, const char* text, bool exact) {
-  char query[DictionaryDatabase::kMaxQueryLength + 1];
-  const size_t length = strnlen(text, DictionaryDatabase::kMaxQueryLength);
-  std::memcpy(query, text, length);
-  query[length] = '\0';
-  char key[DictionaryDatabase::kMaxQueryLength + 1];
-  std::memcpy(key, query, length + 1);
-  NormaliseHeadword(key);
-  const KeyComparator compare = model.compare;
-  auto it = std::lower_bound(model.keys.begin(), model.keys.end(), key,
-                             [compare](const std::string& stored, const char* q) {
-                               return compare(q, stored.c_str()) > 0;
-                             });
-  if (it == model.keys.end()) --it;
-  const int32_t n = static_cast<int32_t>(it - model.keys.begin());
-  if (!exact) return n;
-  char found[kHeadwordBufferSize];
-  std::memcpy(found, model.words[n].c_str(), model.words[n].size() + 1);
-  ToUpperLanguage2(query);
-  ToUpperLanguage2(found);
-  return std::strcmp(query, found) == 0 ? n : -1;
-}
-
-// GetTranslation on the model, into the same result type.
-TranslationResult TranslateFromModel(const MemoryModel& model, int32_t number, bool first_only) {
-  TranslationResult result;
-  const std::vector<std::string>& list = model.translations[number];
-  const size_t wanted = first_only ? std::min<size_t>(1, list.size()) : list.size();
-  size_t used = 0;
-  for (size_t i = 0; i < wanted; ++i) {
-    std::memcpy(result.text + used, list[i].c_str(), list[i].size() + 1);
-    used += list[i].size() + 1;
-  }
-  result.count = static_cast<int16_t>(list.size());
-  result.stored_texts = static_cast<int16_t>(wanted);
-  return result;
-}
-
-void UpperCase(int language, std::string* text) {
-  if (language == kLanguageEnglish) {
-    ToUpperLanguage1(text->data());
-  } else {
-    ToUpperLanguage2(text->data());
-  }
-}
-
-// HeadwordSearchWorker on the model: the headwords containing text, ignoring case.
-uint32_t SearchModel(const MemoryModel& model, int language, std::string text) {
-  UpperCase(language, &text);
-  uint32_t listed = 0;
-  for (const std::string& headword : model.words) {
-    std::string upper = headword;
-    UpperCase(language, &upper);
-    if (upper.find(text) != std::string::npos && upper != kNextMarker) ++listed;
-  }
-  return listed;
-}
-
-// The first translation of every headword, keyed by the upper-cased headword:
-// what the phrase baseline looks word groups up in. Homographs keep the first.
-std::unordered_map<std::string, std::string> FirstTranslations(const MemoryModel& model, int language) {
-  std::unordered_map<std::string, std::string> map;
-  for (size_t i = 0; i < model.words.size(); ++i) {
-    if (model.translations[i].empty()) continue;
-    std::string key = model.words[i];
-    UpperCase(language, &key);
-    map.emplace(std::move(key), model.translations[i][0]);
-  }
-  return map;
-}
-
-// PhraseTranslationWorker's greedy grouping (left to right, up to five words,
-// unknown words copied) over the map, with the engine's own word splitting.
-std::string TranslatePhraseWithMap(const std::unordered_map<std::string, std::string>& map, int language,
-                                   const std::string& text) {
-  const std::atomic<bool> abort{false};
-  const std::vector<std::string> words = SplitPhraseWords(SeparatePhrasePunctuation(text, abort), abort);
-  std::string output;
-  const int last = static_cast<int>(words.size()) - 1;
-  int start = 0;
-  while (start <= last) {
-    bool found = false;
-    for (int end = std::min(start + kMaxPhraseGroup - 1, last); end >= start; --end) {
-      std::string phrase = words[start];
-      for (int k = start + 1; k <= end; ++k) phrase += " " + words[k];
-      UpperCase(language, &phrase);
-      auto it = map.find(phrase);
-      if (it == map.end() || it->second == "???") continue;
-      const size_t colon = it->second.find(": ");
-      output += colon == std::string::npos ? it->second : it->second.substr(colon + 2);
-      output += ' ';
-      start = end + 1;
-      found = true;
-      break;
-    }
-    if (!found) {
-      output += words[start];
-      output += ' ';
-      ++start;
-    }
-  }
-  return output;
-}
-
 // Everything the benchmarks share, built on first use.
 struct Bench {
   TempDir dir{"quillon-database-bench"};
@@ -411,13 +296,6 @@ void BM_GetTranslationDatabase(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
   state.counters["file_bytes"] = static_cast<double>(b.stats.file_sizes[2 + d]);
   state.counters["block_size"] = b.stats.block_sizes[2 + d];
-}
-
-// The mean number of translations per record.
-double MeanTranslations(const MemoryModel& model) {
-  size_t total = 0;
-  for (const std::vector<std::string>& list : model.translations) total += list.size();
-  return model.translations.empty() ? 0 : static_cast<double>(total) / model.translations.size();
 }
 
 void BM_GetTranslationVector(benchmark::State& state) {

@@ -1,8 +1,9 @@
 // Benchmarks of the database layer on the real dictionary: the database that
 // the `database` build target compiles from FreeDict into the build folder
 // (QUILLON_DATABASE_DIR). Each benchmark runs beside a baseline that does the
-// same work on an in-memory model of the same dictionary, read out of the
-// database once before any timing (every headword, and every record's texts):
+// same work on an in-memory model of the same dictionary (memory_model.h),
+// read out of the database once before any timing (every headword, and every
+// record's texts):
 //
 //   opening the database        vs  loading the dictionary from a plain text
 //                                   file into the model
@@ -28,11 +29,11 @@
 #include <cstring>
 #include <fstream>
 #include <random>
-#include <sstream>
 #include <string>
 #include <unordered_map>
 #include <vector>
 
+#include "bench/memory_model.h"
 #include "engine/block_index.h"
 #include "engine/collation.h"
 #include "engine/dictionary_database.h"
@@ -42,12 +43,12 @@
 #include "engine/record_file.h"
 #include "engine/script_class.h"
 #include "engine/test_dictionary.h"
+#include "writer/database_writer.h"
 
 namespace quillon {
 namespace {
 
 constexpr const char kDatabaseDir[] = QUILLON_DATABASE_DIR;
-constexpr const char* const kFileNames[4] = {"l1_key.bin", "l2_key.bin", "l1l2_rc.bin", "l2l1_rc.bin"};
 constexpr size_t kQueryCount = 10000;
 constexpr size_t kNumberCount = 4096;  // a power of two, cycled through
 constexpr unsigned kGeneratorStart = 20240613;
@@ -75,120 +76,6 @@ const char kPhrase[] =
 [[noreturn]] void Fail(const std::string& why) {
   std::fprintf(stderr, "real_database_bench: %s\n", why.c_str());
   std::exit(1);
-}
-
-// The baseline: one language's headwords in index order, uncompressed.
-struct MemoryModel {
-  std::vector<std::string> words;
-  std::vector<std::string> keys;  // normalised, what the nearest search compares
-  std::vector<std::vector<std::string>> translations;  // texts, in stored order
-  KeyComparator compare = nullptr;
-};
-
-// The number of the headword nearest to text, or in exact mode the number of
-// one equal to it up to case, else -1: the database's FindEntry on the model.
-int32_t FindInModel(const MemoryModel& model, const char* text, bool exact) {
-  char query[DictionaryDatabase::kMaxQueryLength + 1];
-  const size_t length = strnlen(text, DictionaryDatabase::kMaxQueryLength);
-  std::memcpy(query, text, length);
-  query[length] = '\0';
-  char key[DictionaryDatabase::kMaxQueryLength + 1];
-  std::memcpy(key, query, length + 1);
-  NormaliseHeadword(key);
-  const KeyComparator compare = model.compare;
-  auto it = std::lower_bound(model.keys.begin(), model.keys.end(), key,
-                             [compare](const std::string& stored, const char* q) {
-                               return compare(q, stored.c_str()) > 0;
-                             });
-  if (it == model.keys.end()) --it;
-  const int32_t n = static_cast<int32_t>(it - model.keys.begin());
-  if (!exact) return n;
-  char found[kHeadwordBufferSize];
-  std::memcpy(found, model.words[n].c_str(), model.words[n].size() + 1);
-  ToUpperLanguage2(query);
-  ToUpperLanguage2(found);
-  return std::strcmp(query, found) == 0 ? n : -1;
-}
-
-// GetTranslation on the model, into the same result type.
-TranslationResult TranslateFromModel(const MemoryModel& model, int32_t number, bool first_only) {
-  TranslationResult result;
-  const std::vector<std::string>& list = model.translations[number];
-  const size_t wanted = first_only ? std::min<size_t>(1, list.size()) : list.size();
-  size_t used = 0;
-  for (size_t i = 0; i < wanted; ++i) {
-    std::memcpy(result.text + used, list[i].c_str(), list[i].size() + 1);
-    used += list[i].size() + 1;
-  }
-  result.count = static_cast<int16_t>(list.size());
-  result.stored_texts = static_cast<int16_t>(wanted);
-  return result;
-}
-
-void UpperCase(int language, std::string* text) {
-  if (language == kLanguageEnglish) {
-    ToUpperLanguage1(text->data());
-  } else {
-    ToUpperLanguage2(text->data());
-  }
-}
-
-// HeadwordSearchWorker on the model: the headwords containing text, ignoring case.
-uint32_t SearchModel(const MemoryModel& model, int language, std::string text) {
-  UpperCase(language, &text);
-  uint32_t listed = 0;
-  for (const std::string& headword : model.words) {
-    std::string upper = headword;
-    UpperCase(language, &upper);
-    if (upper.find(text) != std::string::npos && upper != kNextMarker) ++listed;
-  }
-  return listed;
-}
-
-// The first translation of every headword, keyed by the upper-cased headword:
-// what the phrase baseline looks word groups up in. Homographs keep the first.
-std::unordered_map<std::string, std::string> FirstTranslations(const MemoryModel& model, int language) {
-  std::unordered_map<std::string, std::string> map;
-  for (size_t i = 0; i < model.words.size(); ++i) {
-    if (model.translations[i].empty()) continue;
-    std::string key = model.words[i];
-    UpperCase(language, &key);
-    map.emplace(std::move(key), model.translations[i][0]);
-  }
-  return map;
-}
-
-// PhraseTranslationWorker's greedy grouping (left to right, up to five words,
-// unknown words copied) over the map, with the engine's own word splitting.
-std::string TranslatePhraseWithMap(const std::unordered_map<std::string, std::string>& map, int language,
-                                   const std::string& text) {
-  const std::atomic<bool> abort{false};
-  const std::vector<std::string> words = SplitPhraseWords(SeparatePhrasePunctuation(text, abort), abort);
-  std::string output;
-  const int last = static_cast<int>(words.size()) - 1;
-  int start = 0;
-  while (start <= last) {
-    bool found = false;
-    for (int end = std::min(start + kMaxPhraseGroup - 1, last); end >= start; --end) {
-      std::string phrase = words[start];
-      for (int k = start + 1; k <= end; ++k) phrase += " " + words[k];
-      UpperCase(language, &phrase);
-      auto it = map.find(phrase);
-      if (it == map.end() || it->second == "???") continue;
-      const size_t colon = it->second.find(": ");
-      output += colon == std::string::npos ? it->second : it->second.substr(colon + 2);
-      output += ' ';
-      start = end + 1;
-      found = true;
-      break;
-    }
-    if (!found) {
-      output += words[start];
-      output += ' ';
-      ++start;
-    }
-  }
-  return output;
 }
 
 // The plain text form of one direction, as the open baseline reads it: a line
@@ -394,13 +281,6 @@ void BM_GetTranslationDatabase(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 
-// The mean number of translations per record.
-double MeanTranslations(const MemoryModel& model) {
-  size_t total = 0;
-  for (const std::vector<std::string>& list : model.translations) total += list.size();
-  return model.translations.empty() ? 0 : static_cast<double>(total) / model.translations.size();
-}
-
 void BM_GetTranslationVector(benchmark::State& state) {
   Bench& b = Shared();
   const int d = Direction(state);
@@ -479,7 +359,7 @@ void BM_PhraseUnorderedMap(benchmark::State& state) {
 // translation as "number/tag", separated by spaces.
 std::string RecordText(int d) {
   RecordFile records;
-  const std::string path = std::string(kDatabaseDir) + "/" + kFileNames[2 + d];
+  const std::string path = std::string(kDatabaseDir) + "/" + kDatabaseFileNames[2 + d];
   const Status s = records.Open(path);
   if (!s.ok()) Fail(s.ToString());
   std::string text;
@@ -513,7 +393,7 @@ void BM_FileSize(benchmark::State& state) {
   size_t bytes = 0;
   std::string text;
   if (f < 4) {
-    const std::string path = std::string(kDatabaseDir) + "/" + kFileNames[f];
+    const std::string path = std::string(kDatabaseDir) + "/" + kDatabaseFileNames[f];
     bytes = FileSize(path);
     BlockIndex blocks;
     if (f < 2) {
@@ -528,7 +408,7 @@ void BM_FileSize(benchmark::State& state) {
     state.counters["entries"] = blocks.entry_count;
     state.counters["block_size"] = blocks.block_size;
   } else {
-    for (const char* name : kFileNames) bytes += FileSize(std::string(kDatabaseDir) + "/" + name);
+    for (const char* name : kDatabaseFileNames) bytes += FileSize(std::string(kDatabaseDir) + "/" + name);
     text = ModelText(b.models[0]) + ModelText(b.models[1]);
   }
   const std::string path = b.dir.Sub("size.txt");
