@@ -10,7 +10,7 @@
 
 namespace quillon {
 
-const ScriptFontSpec kScriptFonts[kScriptClassCount] = {
+const ScriptFontRow kScriptFonts[kScriptClassCount] = {
     {0, "Verdana", 11, "vadizodu.ttf", "Vadizodu", 11},  // Central European
     {1, "Verdana", 11, "radiravo.ttf", "Radiravo", 11},  // Cyrillic
     {2, "Verdana", 11, "morvexwe.ttf", "Morvexwe", 11},  // Western
@@ -26,11 +26,11 @@ const int kFontCreationOrder[kScriptClassCount] = {2, 1, 0, 4, 7, 3, 6, 5, 8};
 
 namespace {
 
-QFont MakeSystemFont(const ScriptFontSpec& spec) {
-  QFont font = QFontDatabase::hasFamily(QString::fromLatin1(spec.system_family))
-                   ? QFont(QString::fromLatin1(spec.system_family))
+QFont MakeSystemFont(const ScriptFontRow& row) {
+  QFont font = QFontDatabase::hasFamily(QString::fromLatin1(row.system_family))
+                   ? QFont(QString::fromLatin1(row.system_family))
                    : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
-  font.setPixelSize(spec.system_pixel_size);
+  font.setPixelSize(row.system_pixel_size);
   font.setWeight(QFont::Normal);
   return font;
 }
@@ -49,19 +49,19 @@ QString PickFace(const QStringList& families, const QString& wanted) {
 FontTable::FontTable(const QString& private_font_dir) {
   const QDir dir(private_font_dir);
   for (int script_class : kFontCreationOrder) {
-    const ScriptFontSpec& spec = kScriptFonts[script_class];
-    system_fonts_[script_class] = MakeSystemFont(spec);
+    const ScriptFontRow& row = kScriptFonts[script_class];
+    system_fonts_[script_class] = MakeSystemFont(row);
     font_ids_[script_class] = -1;
 
-    const QString path = dir.filePath(QString::fromLatin1(spec.private_file));
+    const QString path = dir.filePath(QString::fromLatin1(row.private_file));
     if (private_font_dir.isEmpty() || !QFile::exists(path)) continue;
     const int id = QFontDatabase::addApplicationFont(path);
     if (id < 0) continue;
     font_ids_[script_class] = id;
-    const QString face = PickFace(QFontDatabase::applicationFontFamilies(id), QString::fromLatin1(spec.private_face));
+    const QString face = PickFace(QFontDatabase::applicationFontFamilies(id), QString::fromLatin1(row.private_face));
     if (face.isEmpty()) continue;
     QFont font(face);
-    font.setPixelSize(spec.private_pixel_size);
+    font.setPixelSize(row.private_pixel_size);
     font.setWeight(QFont::Normal);
     private_fonts_[script_class] = font;
   }

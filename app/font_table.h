@@ -29,7 +29,7 @@ constexpr int kTurkishScript = 4;
 constexpr int kVietnameseScript = 8;
 
 // One row of the font table.
-struct ScriptFontSpec {
+struct ScriptFontRow {
   int script_class;
   const char* system_family;  // wanted system face
   int system_pixel_size;      // character height in pixels
@@ -39,7 +39,7 @@ struct ScriptFontSpec {
 };
 
 // The table, indexed by script class.
-extern const ScriptFontSpec kScriptFonts[kScriptClassCount];
+extern const ScriptFontRow kScriptFonts[kScriptClassCount];
 // The order in which the fonts are created.
 extern const int kFontCreationOrder[kScriptClassCount];
 

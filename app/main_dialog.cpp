@@ -248,8 +248,7 @@ void MainDialog::ConnectSignals() {
     flow_.SetSelectedIndex(-1);
   });
   connect(word_list_page_, &WordListPage::translationReady, this, &MainDialog::ShowTranslation);
-  connect(word_list_page_, &WordListPage::historyEntryRequested, this,
-          [this](const QString& headword) { input_combo_->insertItem(0, headword); });
+  connect(word_list_page_, &WordListPage::historyEntryRequested, this, &MainDialog::InsertHistoryEntry);
 
   connect(translation_view_, &TranslationView::rowDoubleClicked, this, &MainDialog::ReverseLookUp);
   connect(source_edit_, &QPlainTextEdit::textChanged, this, [this] { idle_ticks_ = 0; });
@@ -293,7 +292,6 @@ Status MainDialog::Initialise() {
   translation_view_->SetTargetCaption(QStringLiteral("Translation"));
   ShowNotice(false);
   input_combo_->setFocus();
-  initialised_ = true;
   return status;
 }
 

@@ -168,6 +168,7 @@ class MainDialog : public QDialog {
   static QString DefaultLinkBase();
 
   // Lookup flow (main_dialog_lookup.cpp).
+  void InsertHistoryEntry(const QString& text);
   void SelectSecondHeadword();
   void ShowNotice(bool not_found);
   void ReverseLookUp(int row);
@@ -230,7 +231,6 @@ class MainDialog : public QDialog {
   bool has_rows_ = false;
   QString worker_text_;
   QString source_text_at_search_;  // the source edit's text when the search started
-  bool initialised_ = false;
 };
 
 }  // namespace quillon

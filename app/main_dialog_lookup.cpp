@@ -54,6 +54,19 @@ void MainDialog::OnInputChanged() {
   }
 }
 
+void MainDialog::InsertHistoryEntry(const QString& text) {
+  // The first item of an empty combo becomes its current one, which would
+  // replace what the user is typing: keep the edit field as it was.
+  QLineEdit* edit = input_combo_->lineEdit();
+  const QString typed = edit->text();
+  const int cursor = edit->cursorPosition();
+  input_combo_->insertItem(0, text);
+  if (edit->text() != typed) {
+    input_combo_->setEditText(typed);
+    edit->setCursorPosition(cursor);
+  }
+}
+
 void MainDialog::SelectSecondHeadword() {
   // An emptied input goes back to the top of the list: headword 1, which
   // is the first real word of the index.
@@ -188,11 +201,7 @@ void MainDialog::StartHeadwordSearch() {
 
   // The combo's list is the history of searched texts, newest first, with
   // no text twice in a row.
-  if (input_combo_->count() == 0 || input_combo_->itemText(0) != worker_text_) {
-    const QString typed = worker_text_;
-    input_combo_->insertItem(0, typed);
-    if (input_combo_->currentText() != typed) input_combo_->setEditText(typed);
-  }
+  if (input_combo_->count() == 0 || input_combo_->itemText(0) != worker_text_) InsertHistoryEntry(worker_text_);
   if (tabs_->currentIndex() != kSearchPage) tabs_->setCurrentIndex(kSearchPage);  // shows the page
 
   search_page_->ClearResults();

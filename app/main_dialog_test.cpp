@@ -22,6 +22,7 @@
 #include "app/main_messages.h"
 #include "app/search_page_placeholder.h"
 #include "controls/code_page_text.h"
+#include "controls/hyperlink_label.h"
 #include "controls/icon_button_bar.h"
 #include "engine/dictionary_database.h"
 #include "engine/test_dictionary.h"
@@ -321,6 +322,27 @@ class MainDialogTest : public QObject {
     QVERIFY(!dialog_->isVisible());
     QVERIFY(dialog_->ready());  // joined
     QCOMPARE(dialog_->translationView()->rowCount(), 0);
+  }
+
+  void DwellingFilesTheHeadwordWithoutTouchingTheInput() {
+    QTest::keyClicks(dialog_->inputCombo(), QStringLiteral("aba"));
+    for (int tick = 0; tick <= WordListPage::kDwellTicksToFile; ++tick) dialog_->wordListPage()->CountDwellTick();
+    QCOMPARE(ComboItems(), QStringList{"abandon"});
+    QCOMPARE(dialog_->inputCombo()->currentText(), QStringLiteral("aba"));
+    QCOMPARE(dialog_->inputCombo()->lineEdit()->cursorPosition(), 3);
+    QCOMPARE(SelectedHeadword(), QStringLiteral("abandon"));
+  }
+
+  void NoticeLinksPointAtTheEditionPage() {
+    MainDialogOptions options;
+    options.database_dir = QString::fromStdString(dir_.path());
+    options.link_base_dir = QStringLiteral("/opt/quillon");
+    MainDialog dialog(*fonts_, options);
+    QCOMPARE(dialog.linkBase(), QStringLiteral("/opt/quillon"));
+    const QList<HyperlinkLabel*>& links = dialog.notFoundNotice()->links();
+    QCOMPARE(links.size(), 5);
+    QCOMPARE(links[3]->url(), QUrl(QStringLiteral("file:///opt/quillon/SplitInfo.html#gold")));
+    QCOMPARE(links[4]->url(), QUrl(QStringLiteral("file:///opt/quillon/SplitInfo.html")));
   }
 
   void LookUpTextMessage() {

@@ -1,6 +1,5 @@
 #include "app/worker_runner.h"
 
-#include <QMetaObject>
 #include <utility>
 
 #include "engine/headword_search_worker.h"
@@ -8,19 +7,34 @@
 
 namespace quillon {
 
-WorkerRunner::WorkerRunner(DictionaryDatabase* database, QObject* parent) : QObject(parent), database_(database) {}
+WorkerRunner::WorkerRunner(DictionaryDatabase* database, QObject* parent) : QObject(parent), database_(database) {
+  connect(this, &WorkerRunner::outputQueued, this, &WorkerRunner::DeliverQueued, Qt::QueuedConnection);
+}
 
 WorkerRunner::~WorkerRunner() { Stop(); }
 
 void WorkerRunner::Post(uint64_t job, std::function<void()> fn) {
-  // Queued calls to this object are dropped if it is destroyed first; the
-  // job number drops those of a worker that was stopped.
-  QMetaObject::invokeMethod(
-      this,
-      [this, job, fn = std::move(fn)] {
-        if (job == job_) fn();
-      },
-      Qt::QueuedConnection);
+  {
+    std::lock_guard<std::mutex> lock(queue_mutex_);
+    queue_.push_back(Pending{job, std::move(fn)});
+  }
+  emit outputQueued();
+}
+
+void WorkerRunner::DeliverQueued() {
+  // One at a time, so that a receiver that runs an event loop of its own
+  // still sees the output in order.
+  for (;;) {
+    Pending pending;
+    {
+      std::lock_guard<std::mutex> lock(queue_mutex_);
+      if (queue_.empty()) return;
+      pending = std::move(queue_.front());
+      queue_.pop_front();
+    }
+    // What a stopped worker queued is dropped: its job number is old.
+    if (pending.job == job_) pending.deliver();
+  }
 }
 
 void WorkerRunner::Launch(std::function<void(uint64_t job)> body) {

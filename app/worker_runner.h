@@ -5,6 +5,11 @@
 // and at last finished(kind), which the main window turns into
 // WM_MAIN_WORKERDONE.
 //
+// Output travels through a queue under a std::mutex; an argument-less
+// queued signal wakes the user-interface thread to deliver it. (The mutex,
+// not Qt's event queue, is what orders the hand-over, so ThreadSanitizer
+// sees it even with an uninstrumented Qt.)
+//
 // Stopping is cooperative: RequestStop() sets the abort flag, which the
 // engine tests before each step, and Stop() also waits for the thread to
 // end. A thread is never killed.
@@ -19,7 +24,9 @@
 #include <QObject>
 #include <atomic>
 #include <cstdint>
+#include <deque>
 #include <functional>
+#include <mutex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -37,8 +44,8 @@ class WorkerRunner : public QObject {
   explicit WorkerRunner(DictionaryDatabase* database, QObject* parent = nullptr);
   ~WorkerRunner() override;
 
-  // True when no worker runs: set when a worker starts, cleared by Finish()
-  // once its finished() signal has been handled.
+  // True when no worker runs: false from the start of a worker until
+  // Finish() (or Stop()) once its finished() signal has been handled.
   bool ready() const { return ready_; }
   bool abortRequested() const { return abort_.load(); }
 
@@ -65,16 +72,29 @@ class WorkerRunner : public QObject {
   void searchProgressed(int position);
   void finished(int kind);
 
+  // Emitted on the worker's thread when output waits in the queue; the
+  // runner's own queued connection delivers it. Not for other receivers.
+  void outputQueued();
+
  private:
+  struct Pending {
+    uint64_t job;
+    std::function<void()> deliver;
+  };
+
   // Starts job on a new thread; returns the job's number.
   void Launch(std::function<void(uint64_t job)> body);
   // Runs fn on the user-interface thread, later, unless the job has been
-  // stopped by then.
+  // stopped by then. Called on the worker's thread.
   void Post(uint64_t job, std::function<void()> fn);
+  // Runs what the workers queued, on the user-interface thread.
+  void DeliverQueued();
 
   DictionaryDatabase* const database_;
   std::thread thread_;
   uint64_t job_ = 0;  // number of the current job; written on the UI thread only
+  std::mutex queue_mutex_;
+  std::deque<Pending> queue_;  // guarded by queue_mutex_
   std::atomic<bool> abort_{true};
   bool ready_ = true;
 };

@@ -14,9 +14,9 @@ namespace quillon {
 Status BitReader::Open(const std::string& path) {
   Close();
   std::ifstream in(path, std::ios::binary);
-  if (!in) return Status::IOError(path + ": cannot open the file");
+  if (!in) return Status::IOError("cannot open the file");
   std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return Status::IOError(path + ": read error");
+  if (in.bad()) return Status::IOError("read error");
   OpenBytes(std::move(bytes));
   return Status::OK();
 }

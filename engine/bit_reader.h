@@ -60,6 +60,7 @@ class BitReader {
   BitReader& operator=(const BitReader&) = delete;
 
   // Reads the file at path. Sets the narrow form and positions at byte 0.
+  // A failure's message does not repeat the path: the file's owner adds it.
   Status Open(const std::string& path);
   // The same, over bytes already in memory (tests, the fuzzer).
   void OpenBytes(std::string bytes);

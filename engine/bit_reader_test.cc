@@ -121,9 +121,7 @@ TEST(BitReaderTest, MagicAndMissingFile) {
   reader.OpenBytes("DA");
   EXPECT_FALSE(reader.CheckMagic("DAP "));  // too short to hold a magic
 
-  Status s = reader.Open("/nonexistent/l1_key.bin");
-  EXPECT_TRUE(s.IsIOError());
-  EXPECT_NE(s.ToString().find("/nonexistent/l1_key.bin"), std::string::npos);
+  EXPECT_TRUE(reader.Open("/nonexistent/l1_key.bin").IsIOError());
 }
 
 TEST(BitReaderTest, DecodeWalksTheTreeOneBitPerLevel) {

@@ -91,6 +91,7 @@ TEST(HeadwordIndexTest, RejectsBrokenHeaders) {
   HeadwordIndex index;
   Status s = index.Open("/nonexistent/l1_key.bin", CompareLanguage1Keys);
   EXPECT_TRUE(s.IsIOError());
+  EXPECT_EQ(s.ToString(), "IO error: /nonexistent/l1_key.bin: cannot open the file");
 }
 
 TEST(HeadwordIndexTest, NormaliseHeadword) {
