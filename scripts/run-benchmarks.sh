@@ -5,6 +5,8 @@
 #   database_bench         the database and its workers on a generated dictionary
 #   real_database_bench    the same on the real dictionary (built only when the
 #                          FreeDict packages are installed; the build compiles it)
+#   main_window_bench      a keystroke until the window shows the rows, and a word
+#                          list re-fill (headless, QT_QPA_PLATFORM=offscreen)
 #
 # Usage: bash scripts/run-benchmarks.sh [Google Benchmark flags...]
 #   e.g. --benchmark_filter=FindEntry; the flags go to every benchmark.
@@ -26,11 +28,11 @@ DIR="$QUILLON_BUILD_ROOT/build-bench"
 MIN_TIME="${QUILLON_BENCH_MIN_TIME:-0.5}"
 REPETITIONS="${QUILLON_BENCH_REPETITIONS:-3}"
 OUTPUT="${QUILLON_BENCH_OUTPUT:-$QUILLON_BUILD_ROOT/build-logs/benchmarks.txt}"
-BENCHMARKS=(headword_index_bench database_bench real_database_bench)
+BENCHMARKS=(headword_index_bench database_bench real_database_bench main_window_bench)
 
 section "Release build of the benchmarks ($DIR)"
 configure "$DIR" -DCMAKE_BUILD_TYPE=Release -DQUILLON_BUILD_BENCH=ON \
-  -DQUILLON_BUILD_TESTS=OFF -DQUILLON_BUILD_GUI=OFF
+  -DQUILLON_BUILD_TESTS=OFF -DQUILLON_BUILD_GUI=ON
 
 # real_database_bench exists only when the build found the dictionaries.
 KNOWN="$(cmake --build "$DIR" --target help)"
@@ -58,7 +60,7 @@ mkdir -p "$(dirname "$OUTPUT")"
 } >"$OUTPUT"
 for b in "${TARGETS[@]}"; do
   section "$b" | tee -a "$OUTPUT"
-  "$DIR/bench/$b" "${FLAGS[@]}" --benchmark_out="$(dirname "$OUTPUT")/$b.json" \
+  QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}" "$DIR/bench/$b" "${FLAGS[@]}" --benchmark_out="$(dirname "$OUTPUT")/$b.json" \
     --benchmark_out_format=json "$@" 2>&1 | tee -a "$OUTPUT"
 done
 section "Written to $OUTPUT"
