@@ -15,7 +15,11 @@ std::string InstalledDatabaseDir() { return QUILLON_INSTALLED_DATA_DIR; }
 
 std::vector<std::string> DatabaseSearchPath(const std::string& program_dir) {
   std::vector<std::string> dirs{"data"};
-  if (!program_dir.empty()) dirs.push_back((std::filesystem::path(program_dir) / "data").string());
+  if (!program_dir.empty()) {
+    const std::filesystem::path program(program_dir);
+    dirs.push_back((program / "data").string());
+    dirs.push_back((program.parent_path() / "data").string());
+  }
   dirs.push_back(InstalledDatabaseDir());
   return dirs;
 }

@@ -2,7 +2,9 @@
 // of this list that holds the headword index of language 1:
 //   1. "data" in the current directory (where the desktop program has always
 //      looked, and where a developer's build runs);
-//   2. "data" beside the program itself;
+//   2. "data" beside the program itself, or in the folder above it (in a
+//      build tree the programs sit in build/app/ and build/tools/ and the
+//      compiled dictionary in build/data/);
 //   3. the installed share folder (cmake --install puts it there).
 // When none holds it, the first entry is returned, so that the error names
 // the place the user most likely expects.
