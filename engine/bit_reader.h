@@ -50,7 +50,9 @@ struct AddressForm {
     return (byte_offset & offset_mask) | (static_cast<uint32_t>(bit_index) << bit_index_shift);
   }
   uint32_t ByteOffset(BitAddress a) const { return a & offset_mask; }
-  int BitIndex(BitAddress a) const { return static_cast<int>((a >> bit_index_shift) & 0xFF); }
+  // Three bits, whatever stands above them (a narrow address read from a
+  // file, or told past 2 MiB, may have bits 24-31 set).
+  int BitIndex(BitAddress a) const { return static_cast<int>((a >> bit_index_shift) & 7); }
 };
 
 class BitReader {

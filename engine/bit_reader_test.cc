@@ -76,6 +76,19 @@ TEST(BitReaderTest, SeekWithBitIndexFiveLeavesThreeBits) {
   EXPECT_EQ(reader.ReadBits(3), 0b101u);
 }
 
+// A narrow address is 24 bits, but a 32-bit value may carry more: bits 24-31
+// set once made bit indexes of 8 and above, a negative count of bits left and
+// shifts by negative amounts. Only bits 21-23 are the bit index.
+TEST(BitReaderTest, NarrowSeekIgnoresBitsAboveTheBitIndex) {
+  BitReader reader;
+  reader.OpenBytes(Bits("00000000 10110101"));
+  for (const uint32_t high : {0x01000000u, 0x80000000u, 0xFF000000u}) {
+    reader.Seek(high | (5u << 21) | 1u);
+    EXPECT_EQ(reader.ReadBits(3), 0b101u) << std::hex << high;
+    EXPECT_FALSE(reader.overrun());
+  }
+}
+
 TEST(BitReaderTest, ReadByteAtEightBitsLeftThenTell) {
   BitReader reader;
   reader.OpenBytes("\x11\x22\x33\x44");

@@ -6,6 +6,8 @@
 // Read() checks what a hostile file could break: a block size that is not a
 // power of two from 2 to 256, more than 32,767 blocks, and block addresses
 // beyond the end of the file are rejected.
+//
+// Thread-safe once read: a plain value.
 
 #ifndef QUILLON_ENGINE_BLOCK_INDEX_H_
 #define QUILLON_ENGINE_BLOCK_INDEX_H_

@@ -259,8 +259,7 @@ int CompareLanguage2Keys(const char* a, const char* b) {
     if (y == kHash) y = 0;
     const int d = kLanguage2Weights[x] - kLanguage2Weights[y];
     if (d != 0) return d;
-    if (x == 0) return y == 0 ? 0 : -y;
-    if (y == 0) return x;
+    if (x == 0) return 0;  // only the end weighs 0, so y ended too
   }
   return 0;
 }

@@ -8,6 +8,8 @@
 //   3. the installed share folder (cmake --install puts it there).
 // When none holds it, the first entry is returned, so that the error names
 // the place the user most likely expects.
+//
+// Thread-safe: the functions only look at the file system.
 
 #ifndef QUILLON_ENGINE_DATABASE_LOCATION_H_
 #define QUILLON_ENGINE_DATABASE_LOCATION_H_

@@ -76,13 +76,13 @@ Status RecordFile::ReadTables() {
   return Status::OK();
 }
 
-bool RecordFile::ReadNibbleSum(unsigned k, int64_t* sum) {
+bool RecordFile::ReadNibbleSum(unsigned first, unsigned end, int64_t* sum) {
   int64_t total = 0;
-  for (unsigned i = 0; i < k; ++i) {
+  for (unsigned j = first; j < end; ++j) {
     const unsigned nibble = reader_.ReadNibble();
     if (nibble == 0) continue;
-    if (i >= kMaxUsefulNibbles) return false;
-    total += static_cast<int64_t>(nibble) << (4 * i);
+    if (j >= kMaxUsefulNibbles) return false;
+    total += static_cast<int64_t>(nibble) << (4 * j);
   }
   *sum = total;
   return true;
@@ -94,27 +94,22 @@ bool RecordFile::DecodeNumber(int32_t* out) {
   const unsigned kind = static_cast<unsigned>(f) & kFormatKindMask;
   const unsigned value = static_cast<unsigned>(f) & kFormatValueMask;
   int64_t number;
+  int64_t sum = 0;
   if (kind == kFormatAbsolute) {
     number = reader_.ReadByte();
     // Nibble j holds bits 4j..4j+3, so f = 0 and f = 1 both store the byte alone.
-    for (unsigned j = 2; j <= value; ++j) {
-      const unsigned nibble = reader_.ReadNibble();
-      if (nibble == 0) continue;
-      if (j >= kMaxUsefulNibbles) return false;
-      number += static_cast<int64_t>(nibble) << (4 * j);
-    }
+    if (!ReadNibbleSum(2, value + 1, &sum)) return false;
+    number += sum;
   } else {
     // Relative formats need a number before them in the same block.
     if (!has_running_number_) return false;
-    int64_t sum = 0;
-    if (kind == kFormatDecrease) {
-      if (!ReadNibbleSum(value, &sum)) return false;
-      number = static_cast<int64_t>(running_number_) - sum - 1;
-    } else if (kind == kFormatIncrease) {
-      if (!ReadNibbleSum(value, &sum)) return false;
-      number = static_cast<int64_t>(running_number_) + sum + 1;
-    } else {
+    if (kind == kFormatRepeat) {
       number = running_number_;
+    } else {
+      // k = f - 64 or f - 128 nibbles, lowest first.
+      if (!ReadNibbleSum(0, value, &sum)) return false;
+      number = kind == kFormatDecrease ? static_cast<int64_t>(running_number_) - sum - 1
+                                       : static_cast<int64_t>(running_number_) + sum + 1;
     }
   }
   if (number < 0 || number > kMaxTargetNumber) return false;

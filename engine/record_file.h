@@ -126,9 +126,10 @@ class RecordFile {
   bool DecodeNext(uint32_t number);
   // Decodes one translation number into *out, updating the running number.
   bool DecodeNumber(int32_t* out);
-  // Reads k nibbles, lowest first, into *sum; false when the sum cannot
-  // move a number within 0..kMaxTargetNumber.
-  bool ReadNibbleSum(unsigned k, int64_t* sum);
+  // Reads the nibbles of positions first..end - 1 (none when end <= first),
+  // nibble j worth nibble << 4j, into *sum; false when the sum cannot move a
+  // number within 0..kMaxTargetNumber.
+  bool ReadNibbleSum(unsigned first, unsigned end, int64_t* sum);
 
   BitReader reader_;
   bool open_ = false;

@@ -8,6 +8,9 @@
 // The files are written to a fresh folder beside the target and moved into
 // place only when all four are whole, so a failed build never leaves a
 // half-written database behind.
+//
+// Thread-safe: pure functions of their arguments, but two WriteDatabase
+// calls must not target the same folder at once.
 
 #ifndef QUILLON_WRITER_DATABASE_WRITER_H_
 #define QUILLON_WRITER_DATABASE_WRITER_H_

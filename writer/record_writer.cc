@@ -11,7 +11,6 @@
 #include "engine/block_index.h"
 #include "writer/bit_writer.h"
 #include "writer/container_writer.h"
-#include "writer/headword_index_writer.h"
 #include "writer/huffman_builder.h"
 
 namespace quillon {

@@ -6,6 +6,9 @@
 //
 // Same input, byte-identical files. The database is written beside the
 // output folder and moved into place only when it is whole.
+//
+// Thread-safe as WriteDatabase is: no shared state, but two builds must not
+// write the same output folder at once.
 
 #ifndef QUILLON_TOOLS_COMPILER_DICTIONARY_BUILD_H_
 #define QUILLON_TOOLS_COMPILER_DICTIONARY_BUILD_H_

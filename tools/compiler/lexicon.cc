@@ -94,6 +94,7 @@ class RunTogetherRepair {
   // Every spelling of an eng-tur headword.
   void AddHeadword(const std::string& headword) {
     words_.insert(AsciiLower(headword));
+    longest_word_ = std::max(longest_word_, headword.size());
     if (headword.find_first_of(" -") != std::string::npos) forms_.emplace(LetterKey(headword), headword);
   }
 
@@ -146,9 +147,17 @@ class RunTogetherRepair {
     std::vector<int> best(n + 1, kNone);
     std::vector<size_t> next(n + 1, 0);
     std::vector<bool> has(n + 1, false);
+    // No piece is longer than a known word with its plural -s, or than a
+    // function word: bounding j keeps a long run-together text linear, not cubic.
+    static const size_t kLongestFunctionWord = [] {
+      size_t longest = 0;
+      for (const std::string& w : kFunctionWords) longest = std::max(longest, w.size());
+      return longest;
+    }();
+    const size_t longest_piece = std::max(longest_word_ + 1, kLongestFunctionWord);
     best[n] = 0;
     for (size_t i = n; i-- > 0;) {
-      for (size_t j = i + 1; j <= n; ++j) {
+      for (size_t j = i + 1; j <= n && j - i <= longest_piece; ++j) {
         if (best[j] == kNone) continue;
         const std::string piece = lower.substr(i, j - i);
         const bool function = kFunctionWords.count(piece) > 0;
@@ -175,6 +184,7 @@ class RunTogetherRepair {
   }
 
   std::set<std::string> words_;
+  size_t longest_word_ = 0;  // bytes of the longest of words_
   std::map<std::string, std::string> forms_;
 };
 

@@ -36,8 +36,9 @@ bool ParseLanguage(std::string_view field, int* language) {
   return true;
 }
 
-// Writes every line break of a phrase translation (CR LF, LF or a lone CR)
-// as the two characters backslash and n, so the answer stays one line.
+// Writes every line break of an answer (CR LF, LF or a lone CR) as the two
+// characters backslash and n, so the answer stays one line. Phrase
+// translations have line breaks of their own; stored texts come from a file.
 std::string EscapeLineBreaks(const std::string& text) {
   std::string out;
   out.reserve(text.size());
@@ -130,7 +131,7 @@ std::string BatchInterpreter::Answer(std::string_view line, bool* malformed) {
     return Error("the source and target languages must differ");
   }
   *malformed = false;
-  return (this->*command->run)(args);
+  return EscapeLineBreaks((this->*command->run)(args));
 }
 
 size_t BatchInterpreter::Run(std::istream& in, std::ostream& out) {
@@ -201,8 +202,8 @@ std::string BatchInterpreter::Search(const Arguments& args) {
 
 std::string BatchInterpreter::Phrase(const Arguments& args) {
   const std::atomic<bool> abort{false};
-  return EscapeLineBreaks(PhraseTranslationWorker(database_, args.languages[0], args.languages[1],
-                                                  std::string(args.text), abort, nullptr));
+  return PhraseTranslationWorker(database_, args.languages[0], args.languages[1], std::string(args.text), abort,
+                                 nullptr);
 }
 
 }  // namespace quillon

@@ -16,7 +16,10 @@
 //                             holds "???"; TAG is the decimal WordClassTag
 //   first     SRC TGT N       the same with the first text only
 //   search    LANG TEXT       the headword search's results, joined by TAB
-//   phrase    SRC TGT TEXT    the phrase translation, line breaks written "\n"
+//   phrase    SRC TGT TEXT    the phrase translation
+//
+// A line break inside any answer (one a phrase makes, or one a database file
+// stores in a headword) is written as the two characters "\n".
 //
 // TEXT is the rest of the line, tabs included, and may be empty. A trailing
 // '\r' is dropped from every line. A line that is not a well-formed command

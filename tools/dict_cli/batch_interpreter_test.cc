@@ -187,6 +187,33 @@ TEST_F(BatchInterpreterTest, RunWritesOneLinePerCommandAndGoesOnAfterErrors) {
 
 TEST_F(BatchInterpreterTest, EmptyInputGivesNoOutput) { EXPECT_EQ(RunBatch(""), ""); }
 
+// The database file is not the interpreter's to trust: a headword holding a
+// line break once came out raw and split its answer in two, so a driver
+// counting lines paired every later answer with the wrong command.
+TEST(BatchInterpreterStoredTextTest, LineBreaksInStoredTextsKeepOneLinePerAnswer) {
+  ScratchDir dir;
+  DictionarySource source;
+  source.entries[0] = {{"line\nbreak", {{"sat\xFDr\r\nsonu", 1}}}, {"plain", {{"d\xFCz", 5}}}};
+  source.entries[1] = {{"sat\xFDr\r\nsonu", {{"line\nbreak", 1}}}, {"d\xFCz", {{"plain", 5}}}};
+  ASSERT_TRUE(WriteDatabase(source, dir.Sub("data"), nullptr).ok());
+  DictionaryDatabase database;
+  ASSERT_TRUE(database.OpenDirectory(dir.Sub("data"), kLanguageEnglish, kLanguageTurkish).ok());
+
+  std::istringstream in(
+      "headword\t1\t0\n"
+      "translate\t1\t11\t0\n"
+      "search\t1\tE\n"
+      "count\t1\n");
+  std::ostringstream out;
+  BatchInterpreter interpreter(&database);
+  EXPECT_EQ(interpreter.Run(in, out), 0u);
+  EXPECT_EQ(out.str(),
+            "line\\nbreak\n"
+            "1\t0\t1\tsat\xFDr\\nsonu\n"
+            "line\\nbreak\n"
+            "2\n");
+}
+
 // Output that counts its flushes and keeps what had been flushed.
 class FlushRecordingOutput : public std::stringbuf {
  public:
