@@ -16,6 +16,12 @@ Status BlockIndex::Read(BitReader* reader) {
   entry_count = reader->Read24();
   if (reader->overrun()) return Status::Corruption("header is truncated");
   if (entry_count == 0) return Status::Corruption("header claims 0 entries");
+  // Addresses of either form reach only so far: a larger file cannot be read
+  // back through them.
+  if (reader->file_size() > reader->form().max_file_size()) {
+    return Status::Corruption("file of " + std::to_string(reader->file_size()) + " bytes is too large for its " +
+                              (reader->form().width == 4 ? "wide" : "narrow") + " addresses");
+  }
 
   // The index address always has three bytes; in the narrow form its top bits
   // may carry a bit index, in the wide form it is a plain byte offset.

@@ -68,6 +68,7 @@ void HeadwordIndex::Close() {
   tokens_.clear();
   max_length_ = 0;
   cursor_ = -1;
+  at_block_start_ = false;
   normalised_search_ = false;
   entries_decoded_ = 0;
   current_.clear();
@@ -125,12 +126,20 @@ bool HeadwordIndex::EnableNormalisedSearch(bool on) {
   return true;
 }
 
-void HeadwordIndex::SeekBlock(uint32_t b) { reader_.Seek(blocks_.block_addresses[b]); }
+void HeadwordIndex::SeekBlock(uint32_t b) {
+  reader_.Seek(blocks_.block_addresses[b]);
+  at_block_start_ = true;
+}
 
 bool HeadwordIndex::DecodeNext() {
   ++entries_decoded_;
   const int p = reader_.Decode(prefix_tree_);
   if (p < 0) return false;
+  // A block's first headword shares nothing: it must decode the same
+  // whatever was read before the seek.
+  const bool block_start = at_block_start_;
+  at_block_start_ = false;
+  if (block_start && p != 0) return false;
   if (static_cast<unsigned>(p) == kRepeatPrefix) return true;
   // The prefix is taken from the previous headword, so it cannot be longer.
   if (p > current_length_) return false;

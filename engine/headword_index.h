@@ -97,6 +97,7 @@ class HeadwordIndex {
   std::vector<std::string> tokens_;
   int max_length_ = 0;
   int32_t cursor_ = -1;
+  bool at_block_start_ = false;  // the next entry is the first after a seek
   bool normalised_search_ = false;
   uint64_t entries_decoded_ = 0;
 

@@ -94,6 +94,30 @@ TEST(HeadwordIndexTest, RejectsBrokenHeaders) {
   EXPECT_EQ(s.ToString(), "IO error: /nonexistent/l1_key.bin: cannot open the file");
 }
 
+TEST(HeadwordIndexTest, BlockStartMustNotBorrowFromThePreviousHeadword) {
+  // Byte 11 spelled again with block 1's entry as "1": p = 223, a repeat,
+  // which would make headword 2 whatever was decoded before the seek.
+  std::string file = HandBuiltIndex();
+  file[11] = Bits("0 1 0 1  1  1 0 1")[0];
+  HeadwordIndex index;
+  ASSERT_TRUE(index.OpenBytes(file, CompareLanguage1Keys).ok());
+  char out[kHeadwordBufferSize];
+  ASSERT_TRUE(index.HeadwordAt(0, out));
+  EXPECT_FALSE(index.HeadwordAt(2, out));  // a seek to block 1
+  EXPECT_STREQ(out, "");
+  EXPECT_EQ(index.cursor(), -1);
+  EXPECT_TRUE(index.HeadwordAt(0, out));  // the rest of the file still reads
+  EXPECT_STREQ(out, "ab");
+}
+
+TEST(HeadwordIndexTest, NarrowAddressesCannotReachPast2MiB) {
+  std::string file = HandBuiltIndex();
+  file.resize(AddressForm::Narrow().max_file_size() + 1, '\0');
+  HeadwordIndex index;
+  Status s = index.OpenBytes(file, CompareLanguage1Keys);
+  EXPECT_TRUE(s.IsCorruption()) << s.ToString();
+}
+
 TEST(HeadwordIndexTest, NormaliseHeadword) {
   const std::pair<const char*, const char*> cases[] = {
       {"(to) be-at", "tobeat"}, {"a [b]", "a(b)"}, {"don't!", "dont"},
