@@ -1,7 +1,8 @@
 // DictionaryApp and its parts that need no dictionary window of their own:
 // the key filter (table and on live widgets), the font table, and the whole
-// start-up: the error box and 255 for a missing dictionary, 0 after a normal
-// run, Escape hiding the running window.
+// start-up: the error box and 255 for a missing dictionary (Escape in the
+// box shows no window), 0 after a normal run, Escape hiding the running
+// window.
 
 #include <QApplication>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QUuid>
+#include <functional>
 
 #include "app/dictionary_app.h"
 #include "app/font_table.h"
@@ -132,28 +134,34 @@ class DictionaryAppTest : public QObject {
   }
 
   void MissingDictionaryShowsTheErrorAndEnds255() {
-    TempDir empty("app-no-database");
-    DictionaryAppOptions options;
-    options.server_name = UniqueServerName();
-    options.database_dir = QString::fromStdString(empty.path());
-    DictionaryApp app(options);
-
     QString text, caption;
     int icon = -1;
-    QTimer poll;
-    connect(&poll, &QTimer::timeout, this, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
+    const int code = RunWithoutDictionary([&](QMessageBox* box) {
       text = box->text();
       caption = box->windowTitle();
       icon = box->icon();
-      box->button(QMessageBox::Ok)->click();
     });
-    poll.start(20);
-    QCOMPARE(app.Run(), 255);
+    QCOMPARE(code, 255);
     QCOMPARE(text, QStringLiteral("Cannot load the dictionary database. \n Please reinstall dictionary and try again."));
     QCOMPARE(caption, QStringLiteral("Error!"));
     QCOMPARE(icon, int(QMessageBox::Critical));
+  }
+
+  void EscapeInTheErrorBoxShowsNoWindow() {
+    // The key filter is already on while the error box is up: Escape there
+    // must not bring up the main window that failed to initialise.
+    bool box_seen = false;
+    bool window_shown = false;
+    const int code = RunWithoutDictionary([&](QMessageBox* box) {
+      box_seen = true;
+      QTest::keyClick(box, Qt::Key_Escape);
+      for (QWidget* widget : QApplication::topLevelWidgets()) {
+        if (qobject_cast<MainDialog*>(widget) != nullptr && widget->isVisible()) window_shown = true;
+      }
+    });
+    QCOMPARE(code, 255);
+    QVERIFY(box_seen);
+    QVERIFY(!window_shown);
   }
 
   void RunsTheWindowAndEndsWithZero() {
@@ -181,6 +189,26 @@ class DictionaryAppTest : public QObject {
     QCOMPARE(caption, QString::fromLatin1(kApplicationName));
     QCOMPARE(QCoreApplication::applicationName(), QString::fromLatin1(kApplicationName));
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Morvex"));
+  }
+
+ private:
+  // Runs the program on an empty folder: `on_box` sees the error box, which
+  // is then closed with its OK button. Returns the exit code.
+  int RunWithoutDictionary(const std::function<void(QMessageBox*)>& on_box) {
+    TempDir empty("app-no-database");
+    DictionaryAppOptions options;
+    options.server_name = UniqueServerName();
+    options.database_dir = QString::fromStdString(empty.path());
+    DictionaryApp app(options);
+    QTimer poll;
+    connect(&poll, &QTimer::timeout, this, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      on_box(box);
+      box->button(QMessageBox::Ok)->click();
+    });
+    poll.start(20);
+    return app.Run();
   }
 };
 

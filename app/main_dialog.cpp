@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <qdrawutil.h>
 
 #include "app/dictionary_app.h"
 #include "app/font_table.h"
@@ -51,7 +52,18 @@ constexpr int kBelowTabs = 21;
 constexpr int kGripInset = 13;
 constexpr int kGripSize = 12;
 
-QRect Cell(int x) { return QRect(x, 0, kTopButtonCell, kTopButtonCell); }
+// Cell n of the top bar counted from its left edge (the first is 0), and
+// cell n counted back from its right edge (the last is 1).
+QRect LeftCell(int n) { return QRect(n * kTopButtonCell, 0, kTopButtonCell, kTopButtonCell); }
+QRect RightCell(int bar_width, int n) {
+  return QRect(bar_width - n * kTopButtonCell, 0, kTopButtonCell, kTopButtonCell);
+}
+
+// A one-state button's pictures: normal and hot; disabled, it keeps its
+// normal picture.
+IconButtonBar::IconSet OneStateIcons(int first_id) {
+  return IconButtonBar::IconSet::FromIds(first_id, first_id + 1, first_id);
+}
 
 }  // namespace
 
@@ -110,13 +122,15 @@ void MainDialog::CreateControls() {
   logo->setGeometry(units_.Rect(194, 7, 178, 40));
   virtual_keyboard_panel_ = logo;
 
+  // The translation view and the not-found notice share one place.
+  const QRect translation_area = units_.Rect(201, 66, 164, 90);
   translation_view_ = new TranslationView(this);
   translation_view_->setObjectName(QStringLiteral("translationView"));
-  translation_view_->setGeometry(units_.Rect(201, 66, 164, 90));
+  translation_view_->setGeometry(translation_area);
 
   not_found_notice_ = new NotFoundNotice(link_base_, this);
   not_found_notice_->setObjectName(QStringLiteral("notFoundNotice"));
-  not_found_notice_->setGeometry(units_.Rect(201, 66, 164, 90));
+  not_found_notice_->setGeometry(translation_area);
   not_found_notice_->hide();
 
   CreatePhraseTranslator();
@@ -129,22 +143,20 @@ void MainDialog::CreateTopBar() {
   const int w = top_bar_->width();
   const QList<IconButtonBar::IconSet> flags = {IconButtonBar::IconSet::FromFirstId(kIconFlagEnglish),
                                                IconButtonBar::IconSet::FromFirstId(kIconFlagTurkish)};
-  // The one-state buttons show their normal icon when disabled.
-  auto plain = [](int id) { return IconButtonBar::IconSet::FromIds(id, id + 1, id); };
   struct {
     QRect rect;
     int command;
     QList<IconButtonBar::IconSet> icons;
     const char* tip;
   } const buttons[] = {
-      {Cell(0), WM_MAIN_SOURCEFLAG, flags, "Source language"},
-      {Cell(33), WM_MAIN_CHANGEDIRECTION, {plain(kIconChangeDirection)}, "Change direction"},
-      {Cell(66), WM_MAIN_TARGETFLAG, flags, "Target language"},
-      {Cell(w - 165), WM_MAIN_VIRTUALKEYBOARD, {plain(kIconVirtualKeyboard)}, "Virtual keyboard"},
-      {Cell(w - 132), WM_MAIN_PROPERTIES, {plain(kIconProperties)}, "Properties"},
-      {Cell(w - 99), WM_MAIN_HELP, {plain(kIconHelp)}, "Help"},
-      {Cell(w - 66), WM_MAIN_ABOUT, {plain(kIconAbout)}, "About..."},
-      {Cell(w - 33), kCloseCommand, {plain(kIconExit)}, "Exit"},
+      {LeftCell(0), WM_MAIN_SOURCEFLAG, flags, "Source language"},
+      {LeftCell(1), WM_MAIN_CHANGEDIRECTION, {OneStateIcons(kIconChangeDirection)}, "Change direction"},
+      {LeftCell(2), WM_MAIN_TARGETFLAG, flags, "Target language"},
+      {RightCell(w, 5), WM_MAIN_VIRTUALKEYBOARD, {OneStateIcons(kIconVirtualKeyboard)}, "Virtual keyboard"},
+      {RightCell(w, 4), WM_MAIN_PROPERTIES, {OneStateIcons(kIconProperties)}, "Properties"},
+      {RightCell(w, 3), WM_MAIN_HELP, {OneStateIcons(kIconHelp)}, "Help"},
+      {RightCell(w, 2), WM_MAIN_ABOUT, {OneStateIcons(kIconAbout)}, "About..."},
+      {RightCell(w, 1), kCloseCommand, {OneStateIcons(kIconExit)}, "Exit"},
   };
   for (const auto& button : buttons) {
     const int index = top_bar_->AddButton(button.rect, kTopIconSize, button.command, button.icons);
@@ -160,7 +172,7 @@ void MainDialog::CreateSearchBar() {
   search_bar_->setObjectName(QStringLiteral("searchBar"));
   search_bar_->setGeometry(units_.X(7), units_.Y(30), h, h + 1);
   const int index = search_bar_->AddButton(QRect(2, 2, h - 4, h - 3), kSearchIconSize, WM_MAIN_SEARCH,
-                                           IconButtonBar::IconSet::FromIds(kIconSearch, kIconSearch + 1, kIconSearch));
+                                           OneStateIcons(kIconSearch));
   search_bar_->SetToolTip(index, QStringLiteral("Search"));
 }
 
@@ -283,7 +295,7 @@ Status MainDialog::Initialise() {
   lookup_words_.clear();
   FixGeometry();
 
-  idle_ticks_ = 5;
+  idle_ticks_ = kIdleTicksAtStart;
   timer_.start(kTimerPeriodMs);
   hidden_to_tray_ = false;
 
@@ -341,21 +353,10 @@ QRect MainDialog::TranslationFrame() const {
 void MainDialog::paintEvent(QPaintEvent* event) {
   QDialog::paintEvent(event);
   if (!sizing_ready_ || isMinimized()) return;
-  // A double raised frame around the translation area.
+  // A double raised frame around the translation area: light over shadow
+  // outside, midlight over dark inside.
   QPainter painter(this);
-  QRect r = TranslationFrame();
-  auto frame = [&painter](const QRect& rect, const QColor& top_left, const QColor& bottom_right) {
-    painter.setPen(top_left);
-    painter.drawLine(rect.topLeft(), rect.topRight());
-    painter.drawLine(rect.topLeft(), rect.bottomLeft());
-    painter.setPen(bottom_right);
-    painter.drawLine(rect.bottomLeft(), rect.bottomRight());
-    painter.drawLine(rect.topRight(), rect.bottomRight());
-  };
-  const QPalette& p = palette();
-  frame(r, p.color(QPalette::Light), p.color(QPalette::Shadow));
-  r.adjust(1, 1, -1, -1);
-  frame(r, p.color(QPalette::Midlight), p.color(QPalette::Dark));
+  qDrawWinPanel(&painter, TranslationFrame(), palette(), /*sunken=*/false);
 }
 
 void MainDialog::resizeEvent(QResizeEvent* event) {
@@ -380,9 +381,11 @@ void MainDialog::keyPressEvent(QKeyEvent* event) {
 
 void MainDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
-  if (event->type() == QEvent::WindowStateChange && !isMinimized()) {
-    // Restored by the desktop (there is no tray icon yet to do it).
-    hidden_to_tray_ = false;
+  if (event->type() == QEvent::WindowStateChange) {
+    // The desktop's minimise command hides the window as Escape does, so
+    // that a second copy's show message restores it; restored by the
+    // desktop (there is no tray icon yet to do it), it is shown again.
+    hidden_to_tray_ = isMinimized();
   } else if (event->type() == QEvent::ActivationChange && !isActiveWindow() &&
              tabs_->currentIndex() == kFilteredPage) {
     tabs_->setFocus();
@@ -392,7 +395,7 @@ void MainDialog::changeEvent(QEvent* event) {
 void MainDialog::OnTimer() {
   // The phrase translation starts at the second tick after the source text
   // last changed, and once only.
-  if (idle_ticks_ == 1) StartPhraseTranslation();
+  if (idle_ticks_ == kIdleTicksToTranslate) StartPhraseTranslation();
   ++idle_ticks_;
 }
 
@@ -402,10 +405,8 @@ void MainDialog::StopWorkers() {
 }
 
 void MainDialog::ReleaseResources() {
-  lookup_words_.clear();
-  has_rows_ = false;
+  ClearTranslation();
   filtered_list_->clear();
-  translation_view_->Clear();
   timer_.stop();
 }
 

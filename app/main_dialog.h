@@ -76,6 +76,12 @@ class MainDialog : public QDialog {
   static constexpr int kExpandedHeight = 480;
   // Period of the phrase translator's idle timer.
   static constexpr int kTimerPeriodMs = 1000;
+  // The idle count is zeroed by every change of the source text and raised
+  // on every tick; the phrase translation starts when a tick finds it at
+  // kIdleTicksToTranslate (the second tick after the change). It starts
+  // past that value, so nothing is translated before the first change.
+  static constexpr int kIdleTicksToTranslate = 1;
+  static constexpr int kIdleTicksAtStart = 5;
 
   // Builds the controls; nothing is read from disk yet.
   MainDialog(const FontTable& fonts, MainDialogOptions options, QWidget* parent = nullptr);
@@ -170,6 +176,8 @@ class MainDialog : public QDialog {
   // Lookup flow (main_dialog_lookup.cpp).
   void InsertHistoryEntry(const QString& text);
   void SelectSecondHeadword();
+  // Empties the translation view with its lookup words.
+  void ClearTranslation();
   void ShowNotice(bool not_found);
   void ReverseLookUp(int row);
   void SetWorkerControls(bool running);
@@ -224,7 +232,7 @@ class MainDialog : public QDialog {
   bool hidden_to_tray_ = false;
   bool properties_shown_ = false;
   bool properties_visible_ = false;
-  int idle_ticks_ = 5;
+  int idle_ticks_ = kIdleTicksAtStart;
 
   // Lookup state kept by the window.
   std::vector<std::string> lookup_words_;  // per translation row, target code page

@@ -31,6 +31,8 @@ namespace {
 constexpr int kDirectionButtons[] = {0, 1, 2};
 constexpr int kSourceFlagButton = 0;
 constexpr int kTargetFlagButton = 2;
+// The search reports its progress in steps of this many headwords.
+constexpr int kSearchProgressUnit = 10;
 
 // The flag buttons' image set for a language.
 int FlagState(int language) { return language == kLanguageTurkish ? 1 : 0; }
@@ -68,8 +70,8 @@ void MainDialog::InsertHistoryEntry(const QString& text) {
 }
 
 void MainDialog::SelectSecondHeadword() {
-  // An emptied input goes back to the top of the list: headword 1, which
-  // is the first real word of the index.
+  // An emptied input goes back to the top of the list, to headword 1 (the
+  // second headword, not headword 0).
   word_list_page_->SelectIndex(1);
   word_list_page_->ShowSelectedTranslation();
 }
@@ -85,9 +87,7 @@ void MainDialog::ShowTranslation(const TranslationResult& result) {
   // The text of the one row of an empty result comes with the interface
   // language; it is empty until then.
   const TranslationRows rows = BuildTranslationRows(result, std::string());
-  lookup_words_.clear();
-  translation_view_->Clear();
-  has_rows_ = false;
+  ClearTranslation();
   for (const TranslationRow& row : rows.rows) {
     translation_view_->AddRow(QString::fromLatin1(row.column0.c_str()), FromCodePage(row.column1, target));
     lookup_words_.push_back(row.lookup_word);
@@ -95,6 +95,12 @@ void MainDialog::ShowTranslation(const TranslationResult& result) {
   has_rows_ = rows.has_rows;
   // A result without translations leaves the notice as it stands.
   if (has_rows_) ShowNotice(flow_.notFound());
+}
+
+void MainDialog::ClearTranslation() {
+  translation_view_->Clear();
+  lookup_words_.clear();
+  has_rows_ = false;
 }
 
 void MainDialog::ShowNotice(bool not_found) {
@@ -144,9 +150,7 @@ void MainDialog::ApplyDirectionToControls() {
 
 void MainDialog::ResetViews() {
   word_list_page_->Reset();
-  translation_view_->Clear();
-  lookup_words_.clear();
-  has_rows_ = false;
+  ClearTranslation();
   translation_edit_->clear();
   source_edit_->clear();
   input_combo_->clear();
@@ -156,9 +160,7 @@ void MainDialog::ResetViews() {
 
 void MainDialog::ShowPage(int index) {
   // Every page shows its own translation; the view starts empty.
-  translation_view_->Clear();
-  lookup_words_.clear();
-  has_rows_ = false;
+  ClearTranslation();
   switch (index) {
     case kWordListPage:
       word_list_page_->listBox()->setFocus();
@@ -205,7 +207,8 @@ void MainDialog::StartHeadwordSearch() {
   if (tabs_->currentIndex() != kSearchPage) tabs_->setCurrentIndex(kSearchPage);  // shows the page
 
   search_page_->ClearResults();
-  search_page_->SetProgressRange(1, qMax<int>(1, static_cast<int>(database_->currentCount() / 10)));
+  search_page_->SetProgressRange(
+      1, qMax<int>(1, static_cast<int>(database_->currentCount() / kSearchProgressUnit)));
   search_page_->SetProgress(1);
 
   SetWorkerControls(true);

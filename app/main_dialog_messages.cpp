@@ -116,7 +116,9 @@ void MainDialog::ShowOrHide(bool show) {
     activateWindow();
     return;
   }
-  if (!hidden_to_tray_) {
+  // A window not shown yet (Escape in the box that reports a dictionary that
+  // would not open) has nothing to hide: minimising would show it.
+  if (!hidden_to_tray_ && isVisible()) {
     hidden_to_tray_ = true;
     // Without a tray icon a hidden window could not come back: minimise.
     showMinimized();

@@ -363,6 +363,24 @@ class MainDialogTest : public QObject {
     QVERIFY(dialog_->isVisible());
   }
 
+  void SecondCopyRestoresAWindowMinimisedByTheDesktop() {
+    // The minimise button hides the window as Escape does, so the show
+    // message of a second copy brings it back.
+    dialog_->show();
+    dialog_->showMinimized();
+    QVERIFY(dialog_->isMinimized());
+    QVERIFY(dialog_->hiddenToTray());
+    dialog_->Dispatch(WM_MAIN_SHOWHIDE, WM_MAIN_SHOWHIDE, 1);
+    QVERIFY(!dialog_->isMinimized());
+    QVERIFY(!dialog_->hiddenToTray());
+  }
+
+  void HidingAWindowNotShownYetShowsNothing() {
+    dialog_->Dispatch(WM_MAIN_SHOWHIDE, WM_MAIN_SHOWHIDE, 0);
+    QVERIFY(!dialog_->isVisible());
+    QVERIFY(!dialog_->hiddenToTray());
+  }
+
   void ControlsStandAtTheTemplatePlaces() {
     const DialogUnits& u = dialog_->dialogUnits();
     QVERIFY(u.baseX() > 0 && u.baseY() > 0);

@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTimer>
+#include <qdrawutil.h>
 
 #include "controls/code_page_text.h"
 #include "views/headword_list_box.h"
@@ -218,21 +219,10 @@ void WordListPage::resizeEvent(QResizeEvent* event) {
 }
 
 void WordListPage::paintEvent(QPaintEvent*) {
-  // A sunken double frame: shadow over light outside, dark shadow over
-  // midlight one pixel inside.
+  // A sunken double frame, kFrame pixels on every side around the list and
+  // the bar: shadow over light outside, dark shadow over midlight inside.
   QPainter painter(this);
-  const QRect r = rect().adjusted(0, 0, -1, -1);
-  const QPalette& p = palette();
-  auto frame = [&painter](const QRect& box, const QColor& top_left, const QColor& bottom_right) {
-    painter.setPen(top_left);
-    painter.drawLine(box.topLeft(), box.topRight());
-    painter.drawLine(box.topLeft(), box.bottomLeft());
-    painter.setPen(bottom_right);
-    painter.drawLine(box.bottomLeft(), box.bottomRight());
-    painter.drawLine(box.topRight(), box.bottomRight());
-  };
-  frame(r, p.color(QPalette::Dark), p.color(QPalette::Light));
-  frame(r.adjusted(1, 1, -1, -1), p.color(QPalette::Shadow), p.color(QPalette::Midlight));
+  qDrawWinPanel(&painter, rect(), palette(), /*sunken=*/true);
 }
 
 }  // namespace quillon

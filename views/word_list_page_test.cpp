@@ -73,6 +73,7 @@ class WordListPageTest : public QObject {
   void dwellOnlyOnTheWordList();
   void rowsInViewStayWithinTheOverlap();
   void layoutPutsTheBarRight();
+  void frameIsTwoPixelsOnEverySide();
   void selectIndexWhileHidden();
 
  private:
@@ -413,6 +414,31 @@ void WordListPageTest::layoutPutsTheBarRight() {
   QCOMPARE(list.topLeft(), QPoint(2, 2));
   QCOMPARE(list.right() + 1, bar.left());
   QCOMPARE(list.height(), page_->height() - 4);
+}
+
+// The sunken frame fills the two pixels around the list and the bar on all
+// four sides: dark then shadow at the top and left, light then midlight at
+// the bottom and right.
+void WordListPageTest::frameIsTwoPixelsOnEverySide() {
+  QPalette palette = page_->palette();
+  palette.setColor(QPalette::Dark, Qt::blue);
+  palette.setColor(QPalette::Shadow, Qt::black);
+  palette.setColor(QPalette::Light, Qt::red);
+  palette.setColor(QPalette::Midlight, Qt::green);
+  page_->setPalette(palette);
+  const QImage image = page_->grab().toImage();
+  const int w = image.width();
+  const int h = image.height();
+  const int mid_x = w / 2;
+  const int mid_y = h / 2;
+  QCOMPARE(image.pixelColor(mid_x, 0), QColor(Qt::blue));
+  QCOMPARE(image.pixelColor(mid_x, 1), QColor(Qt::black));
+  QCOMPARE(image.pixelColor(0, mid_y), QColor(Qt::blue));
+  QCOMPARE(image.pixelColor(1, mid_y), QColor(Qt::black));
+  QCOMPARE(image.pixelColor(mid_x, h - 1), QColor(Qt::red));
+  QCOMPARE(image.pixelColor(mid_x, h - 2), QColor(Qt::green));
+  QCOMPARE(image.pixelColor(w - 1, mid_y), QColor(Qt::red));
+  QCOMPARE(image.pixelColor(w - 2, mid_y), QColor(Qt::green));
 }
 
 // The main window may look a word up while another tab hides the page.
