@@ -266,7 +266,7 @@ void MainDialog::ConnectSignals() {
   connect(source_edit_, &QPlainTextEdit::textChanged, this, [this] { idle_ticks_ = 0; });
 
   connect(runner_.get(), &WorkerRunner::phraseOutputChanged, this, [this](const std::string& output) {
-    QString text = FromCodePage(output, targetLanguage());
+    QString text = FromPhraseOutput(output, sourceLanguage(), targetLanguage());
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     translation_edit_->setPlainText(text);
   });

@@ -5,12 +5,15 @@
 
 namespace quillon {
 
-int CodePageOfLanguage(int language) {
-  return language == kLanguageTurkish ? kCodePageTurkish : kCodePageWestern;
-}
+int CodePageOfLanguage(int language) { return LanguageCodePage(language); }
 
 QString FromCodePage(const std::string& bytes, int language) {
   return QString::fromStdString(CodePageToUtf8(bytes, CodePageOfLanguage(language)));
+}
+
+QString FromPhraseOutput(const std::string& bytes, int source_language, int target_language) {
+  const bool turkish = source_language == kLanguageTurkish || target_language == kLanguageTurkish;
+  return FromCodePage(bytes, turkish ? kLanguageTurkish : target_language);
 }
 
 std::string ToCodePage(const QString& text, int language) {

@@ -16,6 +16,13 @@ int CodePageOfLanguage(int language);
 // Bytes of `language`'s code page to Unicode.
 QString FromCodePage(const std::string& bytes, int language);
 
+// The phrase translation's output: translations in the target language with
+// untranslated words copied from the source, each in its own code page. For
+// English and Turkish it is read with the Turkish page, which agrees with the
+// Western one on every letter but the Icelandic ones and z-caron; so a copied
+// "Ayşe" stays "Ayşe" in English output instead of turning into "Ayþe".
+QString FromPhraseOutput(const std::string& bytes, int source_language, int target_language);
+
 // Unicode to `language`'s code page. A character the page cannot hold
 // becomes '?', so the result never matches a headword it should not.
 std::string ToCodePage(const QString& text, int language);

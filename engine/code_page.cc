@@ -191,4 +191,6 @@ bool Utf8ToCodePage(std::string_view utf8, int code_page, std::string* out) {
   return exact;
 }
 
+int LanguageCodePage(int language) { return language == 11 ? kCodePageTurkish : kCodePageWestern; }
+
 }  // namespace quillon

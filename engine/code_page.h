@@ -38,6 +38,10 @@ const uint16_t* CodePageTable(int code_page);
 // no such character (or the page is unknown).
 int CodePointToCodePageByte(uint32_t cp, int code_page);
 
+// The code page of a dictionary language: 1254 for Turkish (11), 1252 else.
+int LanguageCodePage(int language);
+
+
 // bytes (any values, NULs included) as UTF-8. An unknown code_page gives "".
 std::string CodePageToUtf8(std::string_view bytes, int code_page);
 

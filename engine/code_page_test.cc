@@ -218,5 +218,10 @@ TEST(CodePageTest, UnknownCodePage) {
   EXPECT_EQ(CodePointToCodePageByte('a', 437), -1);
 }
 
+TEST(CodePageTest, LanguageCodePage) {
+  EXPECT_EQ(LanguageCodePage(11), kCodePageTurkish);
+  EXPECT_EQ(LanguageCodePage(1), kCodePageWestern);
+}
+
 }  // namespace
 }  // namespace quillon
