@@ -30,6 +30,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "bench/database_loops.h"
 #include "bench/memory_model.h"
 #include "engine/dictionary_database.h"
 #include "engine/headword_search_worker.h"
@@ -285,15 +286,7 @@ void BM_FindEntryVector(benchmark::State& state) {
 void BM_GetTranslationDatabase(benchmark::State& state) {
   Bench& b = Shared();
   const int d = Direction(state);
-  const bool first_only = state.range(1) != 0;
-  const std::vector<int32_t>& numbers = b.numbers[d];
-  size_t i = 0;
-  for (auto _ : state) {
-    TranslationResult r = b.database.GetTranslation(numbers[i], kLanguages[d], kLanguages[1 - d], first_only);
-    benchmark::DoNotOptimize(r);
-    i = (i + 1) & (kQueryCount - 1);
-  }
-  state.SetItemsProcessed(state.iterations());
+  TimeGetTranslation(state, &b.database, b.numbers[d], kLanguages[d], kLanguages[1 - d], state.range(1) != 0);
   state.counters["file_bytes"] = static_cast<double>(b.stats.file_sizes[2 + d]);
   state.counters["block_size"] = b.stats.block_sizes[2 + d];
 }
@@ -301,45 +294,19 @@ void BM_GetTranslationDatabase(benchmark::State& state) {
 void BM_GetTranslationVector(benchmark::State& state) {
   Bench& b = Shared();
   const int d = Direction(state);
-  const bool first_only = state.range(1) != 0;
-  const std::vector<int32_t>& numbers = b.numbers[d];
-  size_t i = 0;
-  for (auto _ : state) {
-    TranslationResult r = TranslateFromModel(b.models[d], numbers[i], first_only);
-    benchmark::DoNotOptimize(r);
-    i = (i + 1) & (kQueryCount - 1);
-  }
-  state.SetItemsProcessed(state.iterations());
-  state.counters["translations"] = MeanTranslations(b.models[d]);
+  TimeGetTranslationInModel(state, b.models[d], b.numbers[d], state.range(1) != 0);
 }
 
-// One iteration searches every headword of the direction; items are headwords.
 void BM_SearchDatabase(benchmark::State& state) {
   Bench& b = Shared();
   const int d = Direction(state);
-  b.database.SetCurrentCount(b.database.CountOf(kLanguages[d]));
-  const std::atomic<bool> abort{false};
-  HeadwordSearchCallbacks callbacks;
-  callbacks.found = [](const std::string& headword) { benchmark::DoNotOptimize(headword.data()); };
-  uint32_t listed = 0;
-  for (auto _ : state) {
-    listed = HeadwordSearchWorker(&b.database, kLanguages[d], kSearchTexts[d], abort, callbacks);
-    benchmark::DoNotOptimize(listed);
-  }
-  state.SetItemsProcessed(state.iterations() * b.database.CountOf(kLanguages[d]));
-  state.counters["found"] = listed;
+  TimeSearch(state, &b.database, kLanguages[d], kSearchTexts[d]);
 }
 
 void BM_SearchVector(benchmark::State& state) {
   Bench& b = Shared();
   const int d = Direction(state);
-  uint32_t listed = 0;
-  for (auto _ : state) {
-    listed = SearchModel(b.models[d], kLanguages[d], kSearchTexts[d]);
-    benchmark::DoNotOptimize(listed);
-  }
-  state.SetItemsProcessed(state.iterations() * b.models[d].words.size());
-  state.counters["found"] = listed;
+  TimeSearchInModel(state, b.models[d], kLanguages[d], kSearchTexts[d]);
 }
 
 // One iteration translates the whole text; items are its words.

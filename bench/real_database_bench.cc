@@ -33,6 +33,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "bench/database_loops.h"
 #include "bench/memory_model.h"
 #include "engine/block_index.h"
 #include "engine/collation.h"
@@ -270,59 +271,25 @@ void BM_FindEntryVector(benchmark::State& state) {
 void BM_GetTranslationDatabase(benchmark::State& state) {
   Bench& b = Shared();
   const int d = Direction(state);
-  const bool first_only = state.range(1) != 0;
-  const std::vector<int32_t>& numbers = b.numbers[d];
-  size_t i = 0;
-  for (auto _ : state) {
-    TranslationResult r = b.database.GetTranslation(numbers[i], kLanguages[d], kLanguages[1 - d], first_only);
-    benchmark::DoNotOptimize(r);
-    i = (i + 1) & (kNumberCount - 1);
-  }
-  state.SetItemsProcessed(state.iterations());
+  TimeGetTranslation(state, &b.database, b.numbers[d], kLanguages[d], kLanguages[1 - d], state.range(1) != 0);
 }
 
 void BM_GetTranslationVector(benchmark::State& state) {
   Bench& b = Shared();
   const int d = Direction(state);
-  const bool first_only = state.range(1) != 0;
-  const std::vector<int32_t>& numbers = b.numbers[d];
-  size_t i = 0;
-  for (auto _ : state) {
-    TranslationResult r = TranslateFromModel(b.models[d], numbers[i], first_only);
-    benchmark::DoNotOptimize(r);
-    i = (i + 1) & (kNumberCount - 1);
-  }
-  state.SetItemsProcessed(state.iterations());
-  state.counters["translations"] = MeanTranslations(b.models[d]);
+  TimeGetTranslationInModel(state, b.models[d], b.numbers[d], state.range(1) != 0);
 }
 
-// One iteration searches every headword of the direction; items are headwords.
 void BM_SearchDatabase(benchmark::State& state) {
   Bench& b = Shared();
   const int d = Direction(state);
-  b.database.SetCurrentCount(b.database.CountOf(kLanguages[d]));
-  const std::atomic<bool> abort{false};
-  HeadwordSearchCallbacks callbacks;
-  callbacks.found = [](const std::string& headword) { benchmark::DoNotOptimize(headword.data()); };
-  uint32_t listed = 0;
-  for (auto _ : state) {
-    listed = HeadwordSearchWorker(&b.database, kLanguages[d], kSearchTexts[d], abort, callbacks);
-    benchmark::DoNotOptimize(listed);
-  }
-  state.SetItemsProcessed(state.iterations() * b.database.CountOf(kLanguages[d]));
-  state.counters["found"] = listed;
+  TimeSearch(state, &b.database, kLanguages[d], kSearchTexts[d]);
 }
 
 void BM_SearchVector(benchmark::State& state) {
   Bench& b = Shared();
   const int d = Direction(state);
-  uint32_t listed = 0;
-  for (auto _ : state) {
-    listed = SearchModel(b.models[d], kLanguages[d], kSearchTexts[d]);
-    benchmark::DoNotOptimize(listed);
-  }
-  state.SetItemsProcessed(state.iterations() * b.models[d].words.size());
-  state.counters["found"] = listed;
+  TimeSearchInModel(state, b.models[d], kLanguages[d], kSearchTexts[d]);
 }
 
 size_t PhraseWordCount() {
