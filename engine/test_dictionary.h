@@ -6,6 +6,7 @@
 #ifndef QUILLON_ENGINE_TEST_DICTIONARY_H_
 #define QUILLON_ENGINE_TEST_DICTIONARY_H_
 
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -50,14 +51,18 @@ inline DictionarySource SmallDictionarySource() {
   return source;
 }
 
-// A fresh folder under the system's temporary folder, removed on destruction.
+// A fresh folder under the system's temporary folder, made by mkdtemp so that
+// no two test processes (ctest -j, two clones at once) ever share one, and
+// removed on destruction.
 class TempDir {
  public:
   explicit TempDir(const std::string& name) {
-    path_ = std::filesystem::temp_directory_path() /
-            (name + "-" + std::to_string(std::rand()) + "-" + std::to_string(reinterpret_cast<uintptr_t>(this)));
-    std::filesystem::remove_all(path_);
-    std::filesystem::create_directories(path_);
+    std::string pattern = (std::filesystem::temp_directory_path() / (name + "-XXXXXX")).string();
+    if (mkdtemp(pattern.data()) == nullptr) {
+      std::fprintf(stderr, "TempDir: mkdtemp(%s) failed\n", pattern.c_str());
+      std::abort();
+    }
+    path_ = pattern;
   }
   ~TempDir() {
     std::error_code ec;
