@@ -2,9 +2,11 @@
 // on the test's (user-interface) thread, the end reported once, and stopping
 // by request and join, also from the destructor.
 
+#include <QSemaphore>
 #include <QSignalSpy>
 #include <QTest>
 #include <QThread>
+#include <atomic>
 #include <memory>
 
 #include "app/worker_runner.h"
@@ -133,11 +135,34 @@ class WorkerRunnerTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(finished.count(), 1, 30000);  // only the second job's
   }
 
+  // The destructor must ask a running worker to stop and wait for its thread
+  // before the runner's memory goes. A handler on the worker's own thread
+  // holds the worker inside its first output until it sees the stop request,
+  // which only the destructor makes here.
   void DestructionStopsARunningWorker() {
     auto runner = std::make_unique<WorkerRunner>(&many_);
-    runner->StartHeadwordSearch(kLanguageEnglish, "o");
-    runner.reset();  // must join, not leave the thread running on freed memory
-    QTest::qWait(50);  // queued output for the dead runner is dropped
+    WorkerRunner* raw = runner.get();
+    QSemaphore running;
+    std::atomic<bool> first{true}, saw_stop{false}, handler_done{false};
+    connect(
+        raw, &WorkerRunner::outputQueued, raw,
+        [&, raw] {
+          if (!first.exchange(false)) return;
+          running.release();
+          for (int waited = 0; waited < 10000 && !raw->abortRequested(); ++waited) QThread::msleep(1);
+          saw_stop = raw->abortRequested();
+          QThread::msleep(20);  // a destructor that did not wait would be gone by now
+          handler_done = true;
+        },
+        Qt::DirectConnection);
+    QSignalSpy finished(raw, &WorkerRunner::finished);
+    raw->StartHeadwordSearch(kLanguageEnglish, "o");
+    QVERIFY(running.tryAcquire(1, 30000));
+    runner.reset();
+    QVERIFY(saw_stop);       // it asked the worker to stop...
+    QVERIFY(handler_done);   // ...and waited for its thread
+    QTest::qWait(50);
+    QCOMPARE(finished.count(), 0);  // nothing of the dead runner's arrives later
   }
 
  private:

@@ -3,9 +3,11 @@
 
 #include "engine/bit_reader.h"
 
+#include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <new>
+#include <system_error>
 
 #include "engine/huffman_tree.h"
 
@@ -13,10 +15,38 @@ namespace quillon {
 
 Status BitReader::Open(const std::string& path) {
   Close();
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return Status::IOError("cannot open the file");
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  if (in.bad()) return Status::IOError("read error");
+  // Look before reading: a FIFO or a device (/dev/zero) would block or never
+  // end, and a file larger than the wide form can address is not a database
+  // file, however it was made (a sparse file costs nothing to make).
+  std::error_code ec;
+  const std::filesystem::file_status st = std::filesystem::status(path, ec);
+  if (ec || st.type() == std::filesystem::file_type::not_found) return Status::IOError("cannot open the file");
+  if (st.type() != std::filesystem::file_type::regular) return Status::IOError("not a regular file");
+  const uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) return Status::IOError("cannot read the file's size");
+  if (size > AddressForm::Wide().max_file_size()) {
+    return Status::Corruption("file of " + std::to_string(size) + " bytes is larger than the format can address (" +
+                              std::to_string(AddressForm::Wide().max_file_size()) + " bytes)");
+  }
+
+  std::FILE* f = std::fopen(path.c_str(), "rb");
+  if (f == nullptr) return Status::IOError("cannot open the file");
+  std::string bytes;
+  Status result = Status::OK();
+  try {
+    bytes.resize(static_cast<size_t>(size));
+  } catch (const std::bad_alloc&) {
+    result = Status::IOError("out of memory for " + std::to_string(size) + " bytes");
+  }
+  // The size was taken before opening: a file that changed since reads as
+  // what it holds now, never past the buffer.
+  if (result.ok()) {
+    const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
+    if (std::ferror(f)) result = Status::IOError("read error");
+    bytes.resize(got);
+  }
+  std::fclose(f);
+  if (!result.ok()) return result;
   OpenBytes(std::move(bytes));
   return Status::OK();
 }

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cstring>
 #include <fstream>
+#include <functional>
 
 #include "engine/script_class.h"
 #include "engine/test_dictionary.h"
@@ -78,11 +82,29 @@ TEST_F(DictionaryDatabaseTest, NearestHitBeyondCurrentCountIsAMiss) {
   EXPECT_EQ(db_.FindEntry("abandon", kEn, false), 0);
 }
 
-TEST_F(DictionaryDatabaseTest, QueryIsCutAt255Bytes) {
-  const std::string long_query = "abandon" + std::string(300, 'x');
-  const std::string cut = long_query.substr(0, 255);
-  EXPECT_EQ(db_.FindEntry(long_query.c_str(), kEn, false), db_.FindEntry(cut.c_str(), kEn, false));
-  EXPECT_EQ(db_.FindEntry(long_query.c_str(), kEn, true), -1);
+// With headwords of the longest length the index allows, the index does not
+// cut the query first: only a cut at exactly 255 bytes makes the long query an
+// exact hit of the 255-byte headword it starts with (a shorter cut finds no
+// such headword, a longer one no longer equals it).
+TEST(DictionaryDatabaseQueryTest, QueryIsCutAt255Bytes) {
+  const std::string longest = std::string(254, 'a') + "b";
+  ASSERT_EQ(longest.size(), 255u);
+  DictionarySource source = SmallDictionarySource();
+  source.entries[0].push_back({std::string(255, 'a'), {}});
+  source.entries[0].push_back({longest, {}});
+  TempDir dir("quillon-db-255");
+  ASSERT_TRUE(WriteDatabase(source, dir.Sub("data"), nullptr).ok());
+  DictionaryDatabase db;
+  ASSERT_TRUE(db.OpenDirectory(dir.Sub("data"), kEn, kTr).ok());
+  db.SetCurrentCount(db.count1());
+
+  const std::string query = longest + std::string(100, 'x');
+  const int32_t exact = db.FindEntry(query.c_str(), kEn, true);
+  ASSERT_GE(exact, 0);
+  EXPECT_EQ(db.GetHeadword(exact, kEn), longest);
+  EXPECT_EQ(db.FindEntry(query.c_str(), kEn, false), exact);
+  // One byte less is a different query, with no exact hit.
+  EXPECT_EQ(db.FindEntry(longest.substr(0, 254).c_str(), kEn, true), -1);
 }
 
 TEST_F(DictionaryDatabaseTest, GetTranslation) {
@@ -146,11 +168,12 @@ TEST(DictionaryDatabaseOpenTest, FailuresNameTheFile) {
     const char* what;
     const char* file;
     std::string contents;  // empty: remove the file
+    bool english_opens, turkish_opens, records_open;
   };
   const Case cases[] = {
-      {"missing index", "l2_key.bin", ""},
-      {"wrong magic", "l1l2_rc.bin", "XXXX0000000000000000"},
-      {"truncated index", "l1_key.bin", "DAP "},
+      {"missing index", "l2_key.bin", "", true, false, true},
+      {"wrong magic", "l1l2_rc.bin", "XXXX0000000000000000", true, true, false},
+      {"truncated index", "l1_key.bin", "DAP ", false, true, true},
   };
   for (const Case& c : cases) {
     TempDir broken("quillon-db-broken");
@@ -166,9 +189,26 @@ TEST(DictionaryDatabaseOpenTest, FailuresNameTheFile) {
     EXPECT_FALSE(s.ok()) << c.what;
     EXPECT_NE(s.ToString().find(c.file), std::string::npos) << c.what << ": " << s.ToString();
     EXPECT_EQ(db.open_status().ToString(), s.ToString());
-    // Whatever did open still answers safely.
-    EXPECT_EQ(db.GetHeadword(0, kTr).empty(), false);
-    db.GetTranslation(0, kEn, kTr, false);
+
+    // Whatever did open still answers right, and what did not answers with
+    // the failure values, never with another file's data.
+    db.SetCurrentCount(db.count1());
+    EXPECT_EQ(db.GetHeadword(0, kEn), c.english_opens ? "abandon" : "<Error>") << c.what;
+    const int32_t elma = db.FindEntry("elma", kTr, true);
+    if (c.turkish_opens) {
+      ASSERT_GE(elma, 0) << c.what;
+      EXPECT_EQ(db.GetHeadword(elma, kTr), "elma") << c.what;
+    } else {
+      EXPECT_EQ(elma, -1) << c.what;
+    }
+    const TranslationResult abandon = db.GetTranslation(0, kEn, kTr, false);
+    if (!c.records_open) {
+      EXPECT_EQ(abandon.count, 0) << c.what;
+      EXPECT_STREQ(abandon.text, "???") << c.what;
+    } else {
+      ASSERT_EQ(abandon.count, 3) << c.what;
+      EXPECT_STREQ(abandon.Text(0), c.turkish_opens ? "terketmek" : "<Error>") << c.what;
+    }
   }
   // The plain form reads data/ in the current directory.
   DictionaryDatabase db;
@@ -179,6 +219,41 @@ TEST(DictionaryDatabaseOpenTest, FailuresNameTheFile) {
   DictionaryDatabase elsewhere;
   EXPECT_EQ(elsewhere.Open(kEn, kTr), 0);
   std::filesystem::current_path(cwd);
+}
+
+// Files that must be refused before a byte is read: a read would block (a
+// FIFO), never end (/dev/zero) or allocate gigabytes (a sparse file).
+TEST(DictionaryDatabaseOpenTest, RefusesWhatIsNotARegularFileOfAddressableSize) {
+  TempDir dir("quillon-db-kinds");
+  ASSERT_TRUE(WriteDatabase(SmallDictionarySource(), dir.Sub("data"), nullptr).ok());
+  const std::string index = dir.Sub("data") + "/l1_key.bin";
+  struct Case {
+    const char* what;
+    std::function<bool(const std::string&)> make;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"a FIFO", [](const std::string& p) { return mkfifo(p.c_str(), 0600) == 0; }, "not a regular file"},
+      {"a link to /dev/zero",
+       [](const std::string& p) { return symlink("/dev/zero", p.c_str()) == 0; }, "not a regular file"},
+      {"a folder", [](const std::string& p) { return std::filesystem::create_directory(p); }, "not a regular file"},
+      {"a 3 GB sparse file",
+       [](const std::string& p) {
+         std::ofstream(p, std::ios::binary).put('D');
+         return truncate(p.c_str(), 3LL << 30) == 0;
+       },
+       "larger than the format can address"},
+  };
+  for (const Case& c : cases) {
+    std::filesystem::remove(index);
+    ASSERT_TRUE(c.make(index)) << c.what;
+    DictionaryDatabase db;
+    const Status s = db.OpenDirectory(dir.Sub("data"), kEn, kTr);
+    EXPECT_FALSE(s.ok()) << c.what;
+    EXPECT_NE(s.ToString().find("l1_key.bin"), std::string::npos) << s.ToString();
+    EXPECT_NE(s.ToString().find(c.message), std::string::npos) << s.ToString();
+    EXPECT_EQ(db.GetHeadword(0, kEn), "<Error>");
+  }
 }
 
 TEST(DictionaryDatabaseOpenTest, RecordFileMustCoverEveryHeadword) {

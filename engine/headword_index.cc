@@ -118,10 +118,12 @@ bool HeadwordIndex::EnableNormalisedSearch(bool on) {
     query_.assign(kHeadwordBufferSize, '\0');
     scratch_.assign(kHeadwordBufferSize, '\0');
     saved_.assign(kHeadwordBufferSize, '\0');
+    equal_.assign(kHeadwordBufferSize, '\0');
   } else {
     query_.clear();
     scratch_.clear();
     saved_.clear();
+    equal_.clear();
   }
   return true;
 }
@@ -207,6 +209,18 @@ bool HeadwordIndex::HeadwordAt(int32_t number, char* out) {
   return true;
 }
 
+HeadwordIndex::Snapshot HeadwordIndex::Take(uint32_t i, std::vector<char>* text) {
+  std::memcpy(text->data(), current_.data(), current_length_ + 1);
+  return Snapshot{true, i, reader_.Tell(), current_length_};
+}
+
+void HeadwordIndex::Restore(const Snapshot& snapshot, const std::vector<char>& text, uint32_t* i) {
+  reader_.Seek(snapshot.at);
+  std::memcpy(current_.data(), text.data(), snapshot.length + 1);
+  current_length_ = snapshot.length;
+  *i = snapshot.i;
+}
+
 int HeadwordIndex::CompareNormalisedCurrent() {
   std::memcpy(scratch_.data(), current_.data(), current_length_ + 1);
   NormaliseHeadword(scratch_.data());
@@ -221,8 +235,8 @@ int32_t HeadwordIndex::FindHeadword(const char* query, char* out) {
   NormaliseHeadword(query_.data());
 
   // Binary search over the blocks' first headwords. On an equal normalised
-  // form step back one block when the raw query sorts first, since the run of
-  // equal forms may begin in the block before.
+  // form step back one block, since the run of equal forms may begin in the
+  // block before.
   uint16_t lo = 0, hi = blocks_.block_count, mid = 0;
   for (;;) {
     mid = static_cast<uint16_t>((lo + hi) / 2);
@@ -235,7 +249,9 @@ int32_t HeadwordIndex::FindHeadword(const char* query, char* out) {
     } else if (c < 0) {
       hi = mid;
     } else {
-      if (comparator_(query, current_.data()) < 0 && mid > 0) --mid;
+      // Unless it is the query itself, a better match (byte-identical, or
+      // equal under the comparator) may sit before it in the previous block.
+      if (std::strcmp(query, current_.data()) != 0 && mid > 0) --mid;
       break;
     }
   }
@@ -260,26 +276,34 @@ int32_t HeadwordIndex::FindHeadword(const char* query, char* out) {
     c = CompareNormalisedCurrent();
   }
 
-  // Among equal normalised forms prefer the first headword equal to the raw
-  // query; without one, keep the first of the run (or the last headword of
-  // the index, when the run reaches it).
-  if (c == 0 && comparator_(query, current_.data()) != 0) {
-    const uint32_t saved_i = i;
-    const BitAddress saved_at = reader_.Tell();
-    const int saved_length = current_length_;
-    std::memcpy(saved_.data(), current_.data(), current_length_ + 1);
+  // Within the run of equal normalised forms a byte-identical headword wins
+  // ("hik\xE2ye" typed as stored beats "hikaye", which compares equal); else
+  // the first one equal to the raw query under the comparator; else the first
+  // of the run (or the last headword of the index, when the run reaches it).
+  // The scan is bounded: in a hostile file whose entries all normalise alike
+  // it would otherwise decode the whole index under the lock on every key.
+  if (c == 0 && std::strcmp(query, current_.data()) != 0) {
+    Snapshot first_of_run = Take(i, &saved_);
+    Snapshot first_equal;
+    if (comparator_(query, current_.data()) == 0) first_equal = Take(i, &equal_);
+    uint32_t scanned = 0;
     for (;;) {
-      if (base + i >= blocks_.entry_count) break;
-      ++i;
-      if (!DecodeEntries(1)) return -1;
-      if (comparator_(query, current_.data()) == 0) break;
-      if (CompareNormalisedCurrent() != 0) {
-        reader_.Seek(saved_at);
-        std::memcpy(current_.data(), saved_.data(), saved_length + 1);
-        current_length_ = saved_length;
-        i = saved_i;
+      if (base + i >= blocks_.entry_count) {
+        if (first_equal.valid) Restore(first_equal, equal_, &i);
         break;
       }
+      if (++scanned > kMaxEqualRunScan) {
+        Restore(first_equal.valid ? first_equal : first_of_run, first_equal.valid ? equal_ : saved_, &i);
+        break;
+      }
+      ++i;
+      if (!DecodeEntries(1)) return -1;
+      if (CompareNormalisedCurrent() != 0) {
+        Restore(first_equal.valid ? first_equal : first_of_run, first_equal.valid ? equal_ : saved_, &i);
+        break;
+      }
+      if (std::strcmp(query, current_.data()) == 0) break;
+      if (!first_equal.valid && comparator_(query, current_.data()) == 0) first_equal = Take(i, &equal_);
     }
   }
 

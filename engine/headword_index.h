@@ -43,6 +43,11 @@ void NormaliseHeadword(char* text);
 
 class HeadwordIndex {
  public:
+  // How many entries past the first of a run of equal normalised forms the
+  // nearest-headword search looks at for a better match. A real dictionary's
+  // longest run is a handful of entries; only a hostile file reaches this.
+  static constexpr uint32_t kMaxEqualRunScan = 256;
+
   HeadwordIndex() = default;
   HeadwordIndex(const HeadwordIndex&) = delete;
   HeadwordIndex& operator=(const HeadwordIndex&) = delete;
@@ -90,6 +95,17 @@ class HeadwordIndex {
   // comparator_(normalised query, normalised copy of current_).
   int CompareNormalisedCurrent();
 
+  // A decoded entry that the exact-match scan may come back to: its place in
+  // the scan, the reader position after it, and (in a buffer) its text.
+  struct Snapshot {
+    bool valid = false;
+    uint32_t i = 0;
+    BitAddress at = 0;
+    int length = 0;
+  };
+  Snapshot Take(uint32_t i, std::vector<char>* text);
+  void Restore(const Snapshot& snapshot, const std::vector<char>& text, uint32_t* i);
+
   BitReader reader_;
   KeyComparator comparator_ = nullptr;
   BlockIndex blocks_;
@@ -107,7 +123,8 @@ class HeadwordIndex {
   int current_length_ = 0;
   std::vector<char> query_;    // normalised query
   std::vector<char> scratch_;  // normalised copy of a decoded headword
-  std::vector<char> saved_;    // headword saved during the exact-match scan
+  std::vector<char> saved_;    // first of the run, during the exact-match scan
+  std::vector<char> equal_;    // first equal under the comparator, during the scan
 };
 
 }  // namespace quillon

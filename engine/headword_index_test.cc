@@ -141,14 +141,16 @@ std::string Normalised(const std::string& s) {
 }
 
 // The nearest-headword rule over a plain vector: the first headword whose
-// normalised form is not below the query's; among equal normalised forms the
-// first equal to the raw query; a run that reaches the end without one gives
+// normalised form is not below the query's; within the run of equal
+// normalised forms a byte-identical headword, else the first equal to the raw
+// query under the comparator; a run that reaches the end without either gives
 // the last headword. Also returns the run of equal normalised forms around
 // the answer, [run_begin, run_end).
 struct ModelAnswer {
   int32_t index;
   size_t run_begin, run_end;
-  bool exact;  // some member of the run equals the raw query
+  bool exact;      // some member of the run equals the raw query
+  bool identical;  // some member of the run is the raw query byte for byte
 };
 
 ModelAnswer ModelFind(const std::vector<std::string>& words, KeyComparator cmp, const std::string& query,
@@ -158,14 +160,17 @@ ModelAnswer ModelFind(const std::vector<std::string>& words, KeyComparator cmp, 
   auto raw_equal = [&](size_t k) { return cmp(query.c_str(), words[k].c_str()) == 0; };
   size_t j = 0;
   while (j < words.size() && cmp(nq.c_str(), Normalised(words[j]).c_str()) > 0) ++j;
-  if (j == words.size()) return {static_cast<int32_t>(words.size() - 1), j, j, false};
-  if (!same_form(j)) return {static_cast<int32_t>(j), j, j, false};
+  if (j == words.size()) return {static_cast<int32_t>(words.size() - 1), j, j, false, false};
+  if (!same_form(j)) return {static_cast<int32_t>(j), j, j, false, false};
   size_t end = j;
   while (end < words.size() && same_form(end)) ++end;
   for (size_t k = j; k < end; ++k) {
-    if (raw_equal(k)) return {static_cast<int32_t>(k), j, end, true};
+    if (words[k] == query) return {static_cast<int32_t>(k), j, end, true, true};
   }
-  return {static_cast<int32_t>(end == words.size() ? end - 1 : j), j, end, false};
+  for (size_t k = j; k < end; ++k) {
+    if (raw_equal(k)) return {static_cast<int32_t>(k), j, end, true, false};
+  }
+  return {static_cast<int32_t>(end == words.size() ? end - 1 : j), j, end, false, false};
 }
 
 std::vector<std::string> GeneratedWords(int language, size_t count, unsigned salt) {
@@ -263,7 +268,9 @@ TEST_P(HeadwordIndexRoundTripTest, AgreesWithSortedVector) {
     } else {
       ASSERT_GE(static_cast<size_t>(got), model.run_begin) << q;
       ASSERT_LT(static_cast<size_t>(got), model.run_end) << q;
-      if (model.exact && boundaries == 1) {
+      if (model.identical && boundaries == 1) {
+        ASSERT_EQ(words[got], q);
+      } else if (model.exact && boundaries == 1) {
         ASSERT_EQ(cmp(q.c_str(), words[got].c_str()), 0) << q;
       }
     }
@@ -356,13 +363,13 @@ TEST(HeadwordIndexSearchTest, TieBreaksAmongEqualNormalisedForms) {
   EXPECT_EQ(index.FindHeadword("", out), 0);
   EXPECT_EQ(index.FindHeadword("aardvark", out), 0);
   EXPECT_EQ(index.FindHeadword("rea", out), position("read"));
-  // "Zoo" and "zoo" are both equal to "ZOO" under the comparator. They sit
-  // either side of a block boundary, and the block search does not step back
-  // from a block whose first headword equals the query, so the later one wins.
+  // "Zoo" and "zoo" are both equal to "ZOO" under the comparator and sit
+  // either side of a block boundary: each finds itself, and "ZOO" the first.
   ASSERT_EQ(position("Zoo") + 1, position("zoo"));
   ASSERT_EQ(position("zoo") % 2, 0);
-  EXPECT_EQ(index.FindHeadword("ZOO", out), position("zoo"));
-  EXPECT_EQ(index.FindHeadword("Zoo", out), position("zoo"));
+  EXPECT_EQ(index.FindHeadword("ZOO", out), position("Zoo"));
+  EXPECT_EQ(index.FindHeadword("Zoo", out), position("Zoo"));
+  EXPECT_EQ(index.FindHeadword("zoo", out), position("zoo"));
   // Above everything: the last headword.
   EXPECT_EQ(index.FindHeadword("zzz", out), static_cast<int32_t>(sorted.words.size() - 1));
 }
@@ -378,6 +385,73 @@ TEST(HeadwordIndexSearchTest, RunReachingTheEndWithoutExactMatchGivesLastHeadwor
   ASSERT_TRUE(index.EnableNormalisedSearch(true));
   char out[kHeadwordBufferSize];
   EXPECT_EQ(index.FindHeadword("mama", out), 3);
+}
+
+// Headwords that compare equal but differ in their bytes (a circumflex, a
+// capital): the one typed exactly as stored wins, whichever sorts first, at
+// any block size; a form equal to none of them finds the first equal one.
+TEST(HeadwordIndexSearchTest, ByteIdenticalHeadwordWinsAmongEqualOnes) {
+  struct Case {
+    int language;
+    std::vector<std::string> words;
+    std::vector<std::string> look_alikes;  // compare equal to each other
+  };
+  const Case cases[] = {
+      {2, {"hikaye", "hik\xE2ye", "hikmet", "adet", "\xE2" "det", "ada"}, {"hikaye", "hik\xE2ye"}},
+      {2, {"hikaye", "hik\xE2ye", "hikmet", "adet", "\xE2" "det", "ada"}, {"adet", "\xE2" "det"}},
+      {1, {"turkey", "Turkey", "turn", "Turk", "tureen"}, {"turkey", "Turkey"}},
+  };
+  for (const Case& c : cases) {
+    const KeyComparator cmp = c.language == 1 ? CompareLanguage1Keys : CompareLanguage2Keys;
+    SortedHeadwords sorted = SortHeadwords(c.words, c.language);
+    ASSERT_TRUE(sorted.unplaceable.empty());
+    for (int block_size : {2, 4, 16}) {
+      HeadwordIndexOptions options;
+      options.language = c.language;
+      options.block_size = block_size;
+      std::string file;
+      ASSERT_TRUE(BuildHeadwordIndex(sorted.words, options, &file).ok());
+      HeadwordIndex index;
+      ASSERT_TRUE(index.OpenBytes(file, cmp).ok());
+      ASSERT_TRUE(index.EnableNormalisedSearch(true));
+      char out[kHeadwordBufferSize];
+      for (const std::string& w : c.look_alikes) {
+        ASSERT_GE(index.FindHeadword(w.c_str(), out), 0);
+        EXPECT_EQ(std::string(out), w) << "block size " << block_size;
+      }
+    }
+  }
+}
+
+// A hostile index whose every entry normalises alike: the search for a form
+// equal to none of them stops after a bounded scan.
+TEST(HeadwordIndexSearchTest, EqualRunScanIsBounded) {
+  std::vector<std::string> words;
+  for (int k = 0; k < 3000; ++k) {
+    std::string w = "a";
+    for (int bits = k + 1; bits > 1; bits >>= 1) w += (bits & 1) ? '-' : '.';
+    words.push_back(w);
+  }
+  SortedHeadwords sorted = SortHeadwords(words, 1);
+  ASSERT_EQ(sorted.words.size(), words.size());
+  HeadwordIndexOptions options;
+  options.block_size = 16;
+  std::string file;
+  ASSERT_TRUE(BuildHeadwordIndex(sorted.words, options, &file).ok());
+  HeadwordIndex index;
+  ASSERT_TRUE(index.OpenBytes(file, CompareLanguage1Keys).ok());
+  ASSERT_TRUE(index.EnableNormalisedSearch(true));
+  char out[kHeadwordBufferSize];
+  const uint64_t before = index.entries_decoded();
+  // The block search lands somewhere inside the run; any member will do.
+  const int32_t got = index.FindHeadword("a!", out);
+  ASSERT_GE(got, 0);
+  EXPECT_EQ(std::string(out), sorted.words[got]);
+  const uint64_t cost = index.entries_decoded() - before;
+  EXPECT_LE(cost, HeadwordIndex::kMaxEqualRunScan + 3 * 16 + 16) << "binary search, a block and the bounded run";
+  // The cursor is on the answer: the next headword costs one entry.
+  ASSERT_TRUE(index.HeadwordAt(got + 1, out));
+  EXPECT_EQ(std::string(out), sorted.words[got + 1]);
 }
 
 TEST(HeadwordIndexSearchTest, QueryIsCutToTheLongestHeadwordBeforeNormalising) {
