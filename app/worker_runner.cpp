@@ -14,11 +14,15 @@ WorkerRunner::WorkerRunner(DictionaryDatabase* database, QObject* parent) : QObj
 WorkerRunner::~WorkerRunner() { Stop(); }
 
 void WorkerRunner::Post(uint64_t job, std::function<void()> fn) {
-  {
-    std::lock_guard<std::mutex> lock(queue_mutex_);
-    queue_.push_back(Pending{job, std::move(fn)});
-  }
-  emit outputQueued();
+  // The wake-up is emitted under the queue's mutex: Qt allocates its event
+  // here and frees it on the user-interface thread after DeliverQueued, which
+  // takes the same mutex, so the two are ordered by a lock that
+  // ThreadSanitizer sees (Qt's own are invisible to it). Only a post into an
+  // empty queue wakes the UI thread; the delivery already due takes the rest.
+  std::lock_guard<std::mutex> lock(queue_mutex_);
+  const bool was_empty = queue_.empty();
+  queue_.push_back(Pending{job, std::move(fn)});
+  if (was_empty) emit outputQueued();
 }
 
 void WorkerRunner::DeliverQueued() {

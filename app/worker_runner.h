@@ -72,8 +72,9 @@ class WorkerRunner : public QObject {
   void searchProgressed(int position);
   void finished(int kind);
 
-  // Emitted on the worker's thread when output waits in the queue; the
-  // runner's own queued connection delivers it. Not for other receivers.
+  // Emitted on the worker's thread, under the queue's mutex, when output
+  // arrives in an empty queue; the runner's own queued connection delivers
+  // it. Not for other receivers (a direct receiver runs under that mutex).
   void outputQueued();
 
  private:

@@ -266,6 +266,7 @@ void BM_FindEntryDatabase(benchmark::State& state) {
     i = (i + 1) & (kQueryCount - 1);
   }
   state.SetItemsProcessed(state.iterations());
+  state.counters["same_answers"] = SameFindAnswers(b.models[d], &b.database, kLanguages[d], queries, exact);
   state.counters["file_bytes"] = static_cast<double>(b.stats.file_sizes[d]);
   state.counters["block_size"] = b.stats.block_sizes[d];
 }
@@ -281,6 +282,7 @@ void BM_FindEntryVector(benchmark::State& state) {
     i = (i + 1) & (kQueryCount - 1);
   }
   state.SetItemsProcessed(state.iterations());
+  state.counters["same_answers"] = SameFindAnswers(b.models[d], &b.database, kLanguages[d], queries, exact);
 }
 
 void BM_GetTranslationDatabase(benchmark::State& state) {

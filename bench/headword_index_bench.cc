@@ -209,6 +209,28 @@ void BM_RandomVector(benchmark::State& state) {
   CountTextBytes(state);
 }
 
+// The baseline's nearest headword. The generated words are lower-case
+// letters only, all different, so normalising changes nothing and no two
+// compare equal: a plain lower_bound is the index's whole rule here, and
+// same_answers (the share of queries both answer alike) shows it.
+int32_t FindInVector(const std::vector<std::string>& words, const char* q) {
+  auto it = std::lower_bound(words.begin(), words.end(), q, [](const std::string& stored, const char* query) {
+    return CompareLanguage1Keys(query, stored.c_str()) > 0;
+  });
+  if (it == words.end()) --it;
+  return static_cast<int32_t>(it - words.begin());
+}
+
+double SameFindAnswers(HeadwordIndex* index) {
+  const std::vector<std::string>& words = SortedWords();
+  const std::vector<std::string>& queries = RandomQueries();
+  size_t same = 0;
+  for (const std::string& q : queries) {
+    if (index->FindHeadword(q.c_str(), nullptr) == FindInVector(words, q.c_str())) ++same;
+  }
+  return static_cast<double>(same) / queries.size();
+}
+
 void BM_FindIndex(benchmark::State& state) {
   HeadwordIndex index;
   if (!OpenIndex(state, &index)) return;
@@ -221,6 +243,7 @@ void BM_FindIndex(benchmark::State& state) {
     i = (i + 1) & (kQueryCount - 1);
   }
   state.SetItemsProcessed(state.iterations());
+  state.counters["same_answers"] = SameFindAnswers(&index);
 }
 
 void BM_FindVector(benchmark::State& state) {
@@ -229,13 +252,7 @@ void BM_FindVector(benchmark::State& state) {
   char out[kHeadwordBufferSize];
   size_t i = 0;
   for (auto _ : state) {
-    const char* q = queries[i].c_str();
-    auto it =
-        std::lower_bound(words.begin(), words.end(), q, [](const std::string& stored, const char* query) {
-          return CompareLanguage1Keys(query, stored.c_str()) > 0;
-        });
-    if (it == words.end()) --it;
-    CopyOut(*it, out);
+    CopyOut(words[FindInVector(words, queries[i].c_str())], out);
     benchmark::DoNotOptimize(out);
     i = (i + 1) & (kQueryCount - 1);
   }

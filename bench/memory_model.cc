@@ -30,18 +30,54 @@ int32_t FindInModel(const MemoryModel& model, const char* text, bool exact) {
   std::memcpy(key, query, length + 1);
   NormaliseHeadword(key);
   const KeyComparator compare = model.compare;
-  auto it = std::lower_bound(model.keys.begin(), model.keys.end(), key,
-                             [compare](const std::string& stored, const char* q) {
-                               return compare(q, stored.c_str()) > 0;
-                             });
-  if (it == model.keys.end()) --it;
-  const int32_t n = static_cast<int32_t>(it - model.keys.begin());
+  const auto begin = model.keys.begin(), end = model.keys.end();
+  auto it = std::lower_bound(begin, end, key, [compare](const std::string& stored, const char* q) {
+    return compare(q, stored.c_str()) > 0;
+  });
+  int32_t n;
+  if (it == end) {
+    n = static_cast<int32_t>(model.keys.size() - 1);
+  } else {
+    // The same tie-break as the index: within the run of equal normalised
+    // forms the headword typed byte for byte, else the first equal to the
+    // raw query, else the first of the run (the last headword when the run
+    // reaches the end).
+    n = static_cast<int32_t>(it - begin);
+    int32_t first_equal = -1, identical = -1;
+    auto k = it;
+    for (; k != end && compare(key, k->c_str()) == 0; ++k) {
+      const std::string& word = model.words[k - begin];
+      if (word == query) {
+        identical = static_cast<int32_t>(k - begin);
+        break;
+      }
+      if (first_equal < 0 && compare(query, word.c_str()) == 0) first_equal = static_cast<int32_t>(k - begin);
+    }
+    if (identical >= 0) {
+      n = identical;
+    } else if (first_equal >= 0) {
+      n = first_equal;
+    } else if (k == end && k != it) {
+      n = static_cast<int32_t>(model.keys.size() - 1);
+    }
+  }
   if (!exact) return n;
   char found[kHeadwordBufferSize];
   std::memcpy(found, model.words[n].c_str(), model.words[n].size() + 1);
   ToUpperLanguage2(query);
   ToUpperLanguage2(found);
   return std::strcmp(query, found) == 0 ? n : -1;
+}
+
+double SameFindAnswers(const MemoryModel& model, DictionaryDatabase* database, int language,
+                       const std::vector<std::string>& queries, bool exact) {
+  if (queries.empty()) return 1;
+  database->SetCurrentCount(database->CountOf(language));
+  size_t same = 0;
+  for (const std::string& q : queries) {
+    if (database->FindEntry(q.c_str(), language, exact) == FindInModel(model, q.c_str(), exact)) ++same;
+  }
+  return static_cast<double>(same) / queries.size();
 }
 
 TranslationResult TranslateFromModel(const MemoryModel& model, int32_t number, bool first_only) {

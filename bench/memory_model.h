@@ -46,12 +46,21 @@ struct MemoryModel {
 void UpperCase(int language, std::string* text);
 
 // The number of the headword nearest to text, or in exact mode the number of
-// one equal to it up to case, else -1: the database's FindEntry on the model.
-// Like the database, it reads at most DictionaryDatabase::kMaxQueryLength
-// bytes of text.
+// one equal to it up to case, else -1: the database's FindEntry on the model,
+// with the index's tie-breaks among equal normalised forms. Like the
+// database, it reads at most DictionaryDatabase::kMaxQueryLength bytes of
+// text. (The index also cuts the query to its longest headword first, so a
+// longer query may be answered differently; the benchmarks count agreement.)
 // REQUIRES: model has at least one headword, its keys are sorted by compare,
 // and compare is set.
 int32_t FindInModel(const MemoryModel& model, const char* text, bool exact);
+
+// The share of queries, 0 to 1, that FindInModel answers as database's
+// FindEntry does (set as the counter "same_answers" beside both timings, so
+// that a figure never compares different work). Sets the database's current
+// count to the whole index of language.
+double SameFindAnswers(const MemoryModel& model, DictionaryDatabase* database, int language,
+                       const std::vector<std::string>& queries, bool exact);
 
 // GetTranslation on the model, into the same result type: every text, or in
 // first_only mode only the first, with the record's full count.

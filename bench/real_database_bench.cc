@@ -5,9 +5,15 @@
 // read out of the database once before any timing (every headword, and every
 // record's texts):
 //
-//   opening the database        vs  loading the dictionary from a plain text
-//                                   file into the model
-//   FindEntry nearest, exact    vs  std::lower_bound over the sorted keys
+//   opening the database        vs  reading the four files' bytes into memory
+//                                   (the least any open that reads them does),
+//                                   and, for scale only, loading the dictionary
+//                                   from a plain text dump into the model (a
+//                                   different job: parsing 4.8 MB into strings)
+//   FindEntry nearest, exact    vs  std::lower_bound over the sorted keys, with
+//                                   the index's tie-breaks; the counter
+//                                   same_answers is the share of queries both
+//                                   answer alike
 //   GetTranslation all, first   vs  copying texts from a vector of vectors
 //   HeadwordSearchWorker        vs  std::string::find over every headword
 //   PhraseTranslationWorker     vs  the same greedy grouping over an
@@ -219,6 +225,28 @@ void BM_OpenDatabase(benchmark::State& state) {
   }
 }
 
+void BM_OpenReadBytes(benchmark::State& state) {
+  static const char* const kFiles[] = {"/l1_key.bin", "/l2_key.bin", "/l1l2_rc.bin", "/l2l1_rc.bin"};
+  size_t total = 0;
+  for (auto _ : state) {
+    total = 0;
+    for (const char* name : kFiles) {
+      std::FILE* f = std::fopen((std::string(kDatabaseDir) + name).c_str(), "rb");
+      if (f == nullptr) {
+        state.SkipWithError("cannot open a database file");
+        return;
+      }
+      std::fseek(f, 0, SEEK_END);
+      std::string bytes(static_cast<size_t>(std::ftell(f)), '\0');
+      std::fseek(f, 0, SEEK_SET);
+      total += std::fread(bytes.data(), 1, bytes.size(), f);
+      std::fclose(f);
+      benchmark::DoNotOptimize(bytes.data());
+    }
+  }
+  state.counters["bytes"] = static_cast<double>(total);
+}
+
 void BM_OpenTextModel(benchmark::State& state) {
   Bench& b = Shared();
   for (auto _ : state) {
@@ -253,6 +281,7 @@ void BM_FindEntryDatabase(benchmark::State& state) {
     if (++i == kQueryCount) i = 0;
   }
   state.SetItemsProcessed(state.iterations());
+  state.counters["same_answers"] = SameFindAnswers(b.models[d], &b.database, kLanguages[d], queries, exact);
 }
 
 void BM_FindEntryVector(benchmark::State& state) {
@@ -266,6 +295,7 @@ void BM_FindEntryVector(benchmark::State& state) {
     if (++i == kQueryCount) i = 0;
   }
   state.SetItemsProcessed(state.iterations());
+  state.counters["same_answers"] = SameFindAnswers(b.models[d], &b.database, kLanguages[d], queries, exact);
 }
 
 void BM_GetTranslationDatabase(benchmark::State& state) {
@@ -399,6 +429,7 @@ void FindModes(benchmark::internal::Benchmark* b) { DirectionsAndMode("exact", b
 void TranslationModes(benchmark::internal::Benchmark* b) { DirectionsAndMode("first_only", b); }
 
 BENCHMARK(BM_OpenDatabase)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenReadBytes)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_OpenTextModel)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_FindEntryDatabase)->Apply(FindModes);
 BENCHMARK(BM_FindEntryVector)->Apply(FindModes);

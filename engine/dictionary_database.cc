@@ -47,9 +47,29 @@ int DictionaryDatabase::Open(int language1, int language2) {
 }
 
 Status DictionaryDatabase::OpenDirectory(const std::string& dir, int language1, int language2) {
+  const std::string prefix = dir.empty() ? std::string() : dir + "/";
+  return OpenWith(
+      language1, language2, prefix,
+      [&prefix](int d, HeadwordIndex* index) { return index->Open(prefix + kIndexFiles[d], kComparators[d]); },
+      [&prefix](int d, RecordFile* records) { return records->Open(prefix + kRecordFiles[d]); });
+}
+
+Status DictionaryDatabase::OpenBytes(DatabaseBytes files, int language1, int language2) {
+  return OpenWith(
+      language1, language2, "",
+      [&files](int d, HeadwordIndex* index) {
+        return index->OpenBytes(std::move(files.index[d]), kComparators[d]).WithContext(kIndexFiles[d]);
+      },
+      [&files](int d, RecordFile* records) {
+        return records->OpenBytes(std::move(files.records[d])).WithContext(kRecordFiles[d]);
+      });
+}
+
+Status DictionaryDatabase::OpenWith(int language1, int language2, const std::string& prefix,
+                                    const std::function<Status(int, HeadwordIndex*)>& open_index,
+                                    const std::function<Status(int, RecordFile*)>& open_records) {
   language1_ = language1;
   language2_ = language2;
-  const std::string prefix = dir.empty() ? std::string() : dir + "/";
   Status first_failure;
   auto note = [&first_failure](const Status& s) {
     if (!s.ok() && first_failure.ok()) first_failure = s;
@@ -57,14 +77,14 @@ Status DictionaryDatabase::OpenDirectory(const std::string& dir, int language1, 
   {
     std::lock_guard<std::mutex> index_guard(index_lock_);
     for (int d = 0; d < 2; ++d) {
-      Status s = indexes_[d].Open(prefix + kIndexFiles[d], kComparators[d]);
+      Status s = open_index(d, &indexes_[d]);
       if (s.ok()) indexes_[d].EnableNormalisedSearch(true);
       note(s);
     }
   }
   {
     std::lock_guard<std::mutex> record_guard(record_lock_);
-    for (int d = 0; d < 2; ++d) note(records_[d].Open(prefix + kRecordFiles[d]));
+    for (int d = 0; d < 2; ++d) note(open_records(d, &records_[d]));
   }
   count1_ = indexes_[0].entry_count();
   count2_ = indexes_[1].entry_count();

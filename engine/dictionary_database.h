@@ -25,6 +25,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <mutex>
 #include <string>
 
@@ -51,6 +52,12 @@ struct TranslationResult {
   const char* Text(int i) const;
 };
 
+// The contents of the four files, for opening a database held in memory.
+struct DatabaseBytes {
+  std::string index[2];    // l1_key.bin, l2_key.bin
+  std::string records[2];  // l1l2_rc.bin, l2l1_rc.bin
+};
+
 class DictionaryDatabase {
  public:
   // The folder the program reads by default, relative to the current directory.
@@ -68,6 +75,8 @@ class DictionaryDatabase {
   int Open(int language1, int language2);
   // The same from another folder; the status names the file and the fault.
   Status OpenDirectory(const std::string& dir, int language1, int language2);
+  // The same over the four files' bytes already in memory (tests, the fuzzer).
+  Status OpenBytes(DatabaseBytes files, int language1, int language2);
   const Status& open_status() const { return open_status_; }
 
   // The headword, or "<Error>" for a number outside the index.
@@ -96,6 +105,11 @@ class DictionaryDatabase {
 
  private:
   void CloseAll();
+  // Opens each index and record file through the given functions (d is the
+  // direction) and checks that they belong together.
+  Status OpenWith(int language1, int language2, const std::string& prefix,
+                  const std::function<Status(int, HeadwordIndex*)>& open_index,
+                  const std::function<Status(int, RecordFile*)>& open_records);
 
   std::atomic<uint32_t> current_count_{0};
   uint32_t count1_ = 0;

@@ -55,3 +55,50 @@ build() {
   shift
   cmake --build "$dir" -j"$QUILLON_JOBS" "$@"
 }
+
+# The libFuzzer targets, each with the make_corpus kind of its starting corpus.
+QUILLON_FUZZ_TARGETS=(fuzz_headword_index fuzz_record_file fuzz_database fuzz_dictd)
+fuzz_corpus_kind() {
+  case "$1" in
+    fuzz_headword_index) echo index ;;
+    fuzz_record_file) echo records ;;
+    fuzz_database) echo database ;;
+    fuzz_dictd) echo dictd ;;
+    *) return 1 ;;
+  esac
+}
+
+# fuzz_configure_and_build DIR TARGET...: a clang build with libFuzzer, ASan and UBSan.
+fuzz_configure_and_build() {
+  local dir="$1"
+  shift
+  CC=clang CXX=clang++ configure "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUILLON_BUILD_FUZZ=ON -DQUILLON_SANITIZE=address,undefined \
+    -DQUILLON_BUILD_TESTS=OFF -DQUILLON_BUILD_BENCH=OFF -DQUILLON_BUILD_GUI=OFF
+  build "$dir" --target "$@" make_corpus
+}
+
+# fuzz_run DIR TARGET SECONDS LOG: runs one target over a fresh starting corpus
+# (and what earlier runs found, kept in DIR/corpus-TARGET). A crash leaves its
+# input in DIR (crash-*, leak-*, ...) and fails.
+fuzz_run() {
+  local dir="$1" target="$2" seconds="$3" log="$4"
+  local kind starting="$dir/starting-corpus-$2" found="$dir/corpus-$2" rc=0
+  kind="$(fuzz_corpus_kind "$target")" || { echo "unknown fuzz target: $target" >&2; return 2; }
+  rm -rf "$starting"
+  mkdir -p "$found"
+  if [ "$kind" = index ]; then
+    "$dir/fuzz/make_corpus" "$starting"
+  else
+    "$dir/fuzz/make_corpus" "$kind" "$starting"
+  fi
+  echo "$target for $seconds s; libFuzzer output: $log"
+  "$dir/fuzz/$target" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 \
+    -print_final_stats=1 -artifact_prefix="$dir/$target-" "$found" "$starting" >"$log" 2>&1 || rc=$?
+  if [ "$rc" -ne 0 ]; then
+    tail -n 120 "$log"
+    echo "$target failed (exit code $rc); the input that broke it is in $dir/ ($target-crash-*, ...)"
+    return "$rc"
+  fi
+  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb|stat::new_units_added)' "$log" || true
+}

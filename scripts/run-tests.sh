@@ -3,9 +3,13 @@
 #   main   a Release build in build/: every unit test, and a short benchmark run
 #   asan   a clang build in build-asan/ with AddressSanitizer and UBSan: every unit test
 #   tsan   a clang build in build-tsan/ with ThreadSanitizer: the tests labelled
-#          "concurrency" (skipped while there are none)
-#   fuzz   a clang libFuzzer build in build-fuzz/: the headword index fuzzer for
-#          QUILLON_FUZZ_SECONDS (default 60) over a starting corpus made by the writer
+#          "concurrency" (threads sharing the database, the worker runner, and
+#          the window with its workers), with scripts/tsan-suppressions.txt for
+#          Qt's own uninstrumented threads
+#   fuzz   a clang libFuzzer build in build-fuzz/: each fuzz target (headword
+#          index, record file, whole database, dictd reader) for
+#          QUILLON_FUZZ_SECONDS (default 30) over a starting corpus made by the
+#          writer; scripts/fuzz.sh runs one target for longer
 # Exits non-zero on the first failure.
 #
 # Usage: bash scripts/run-tests.sh [install] [main] [asan] [tsan] [fuzz]
@@ -21,7 +25,7 @@ STEPS=("$@")
 if [ ${#STEPS[@]} -eq 0 ]; then
   STEPS=(install main asan tsan fuzz)
 fi
-FUZZ_SECONDS="${QUILLON_FUZZ_SECONDS:-60}"
+FUZZ_SECONDS="${QUILLON_FUZZ_SECONDS:-30}"
 LOG_DIR="$QUILLON_BUILD_ROOT/build-logs"
 mkdir -p "$LOG_DIR"
 
@@ -124,34 +128,18 @@ step_tsan() {
     sed -nE 's|^[0-9]+: Test command: ([^ ]+).*|\1|p' | xargs -r -n1 basename | sort -u)"
   # shellcheck disable=SC2086
   build "$dir" --target $targets
-  TSAN_OPTIONS=halt_on_error=1:second_deadlock_stack=1 run_ctest "$dir" tsan -L concurrency
+  TSAN_OPTIONS="halt_on_error=1:second_deadlock_stack=1:suppressions=$QUILLON_ROOT/scripts/tsan-suppressions.txt" \
+    run_ctest "$dir" tsan -L concurrency
   end_step
 }
 
 step_fuzz() {
-  begin_step "Fuzzing the headword index for $FUZZ_SECONDS s (build-fuzz/)"
-  local dir="$QUILLON_BUILD_ROOT/build-fuzz"
-  CC=clang CXX=clang++ configure "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQUILLON_BUILD_FUZZ=ON -DQUILLON_SANITIZE=address,undefined \
-    -DQUILLON_BUILD_TESTS=OFF -DQUILLON_BUILD_BENCH=OFF -DQUILLON_BUILD_GUI=OFF
-  build "$dir" --target fuzz_headword_index make_corpus
-
-  local starting="$dir/starting-corpus" found="$dir/corpus-found"
-  rm -rf "$starting"
-  mkdir -p "$found"
-  "$dir/fuzz/make_corpus" "$starting"
-
-  # New inputs go to the first folder; crashes are written into the build folder.
-  local log="$LOG_DIR/fuzz.log" rc=0
-  echo "libFuzzer output: $log"
-  "$dir/fuzz/fuzz_headword_index" -max_total_time="$FUZZ_SECONDS" -timeout=10 -rss_limit_mb=2048 \
-    -print_final_stats=1 -artifact_prefix="$dir/" "$found" "$starting" >"$log" 2>&1 || rc=$?
-  if [ "$rc" -ne 0 ]; then
-    tail -n 120 "$log"
-    echo "The fuzzer failed (exit code $rc); the input that broke it is in $dir/ (crash-*, leak-*, ...)"
-    return "$rc"
-  fi
-  grep -E '^(Done|stat::number_of_executed_units|stat::peak_rss_mb|stat::new_units_added)' "$log" || true
+  begin_step "Fuzzing each target for $FUZZ_SECONDS s (build-fuzz/)"
+  local dir="$QUILLON_BUILD_ROOT/build-fuzz" target
+  fuzz_configure_and_build "$dir" "${QUILLON_FUZZ_TARGETS[@]}"
+  for target in "${QUILLON_FUZZ_TARGETS[@]}"; do
+    fuzz_run "$dir" "$target" "$FUZZ_SECONDS" "$LOG_DIR/$target.log"
+  done
   end_step
 }
 

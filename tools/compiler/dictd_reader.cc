@@ -146,11 +146,15 @@ Status ReadDictd(const std::string& index_path, const std::string& dict_path, st
   std::string compressed;
   s = ReadWholeFile(dict_path, &compressed);
   if (!s.ok()) return s;
+  return ParseDictd(index, index_path, compressed, dict_path, entries);
+}
+
+Status ParseDictd(std::string_view index, const std::string& index_path, std::string_view compressed,
+                  const std::string& dict_path, std::vector<DictdEntry>* entries) {
+  entries->clear();
   std::string data;
-  s = InflateGzip(compressed, dict_path, &data);
+  Status s = InflateGzip(compressed, dict_path, &data);
   if (!s.ok()) return s;
-  compressed.clear();
-  compressed.shrink_to_fit();
 
   std::string_view rest(index);
   int line_number = 0;

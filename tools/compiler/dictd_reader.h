@@ -37,6 +37,12 @@ struct DictdEntry {
 Status ReadDictd(const std::string& index_path, const std::string& dict_path,
                  std::vector<DictdEntry>* entries);
 
+// The same over the two files' bytes already in memory (the fuzzer); the
+// names are used in messages.
+// REQUIRES: entries != nullptr.
+Status ParseDictd(std::string_view index, const std::string& index_path, std::string_view compressed,
+                  const std::string& dict_path, std::vector<DictdEntry>* entries);
+
 // The parts, for tests and for other sources.
 
 // Decodes a dictd base64 number. Fails on an empty text, a byte outside the
