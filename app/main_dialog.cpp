@@ -28,6 +28,7 @@
 #include "app/main_messages.h"
 #include "app/search_page_placeholder.h"
 #include "app/worker_runner.h"
+#include "ui/settings_store.h"
 #include "controls/code_page_text.h"
 #include "controls/icon_button_bar.h"
 #include "engine/database_location.h"
@@ -134,6 +135,7 @@ void MainDialog::CreateControls() {
   not_found_notice_->hide();
 
   CreatePhraseTranslator();
+  CreatePropertiesDialog();
 }
 
 void MainDialog::CreateTopBar() {
@@ -299,9 +301,8 @@ Status MainDialog::Initialise() {
   timer_.start(kTimerPeriodMs);
   hidden_to_tray_ = false;
 
-  SetDirection(kLanguageEnglish, kLanguageTurkish);
-  // The English interface texts, until the interface language is applied.
-  translation_view_->SetTargetCaption(QStringLiteral("Translation"));
+  // The settings unfold the phrase translator and give the direction.
+  ReadSettings();
   ShowNotice(false);
   input_combo_->setFocus();
   return status;
@@ -413,6 +414,7 @@ void MainDialog::ReleaseResources() {
 void MainDialog::done(int result) {
   // Closing: stop a running worker, then let go of what the window holds.
   StopWorkers();
+  WriteSettings();
   ReleaseResources();
   QDialog::done(result);
 }

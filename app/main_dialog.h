@@ -50,6 +50,8 @@ class DictionaryDatabase;
 class FontTable;
 class IconButtonBar;
 class NotFoundNotice;
+class PropertiesDialog;
+class SettingsStore;
 class SearchPagePlaceholder;
 class TranslationView;
 class WorkerRunner;
@@ -63,6 +65,8 @@ struct MainDialogOptions {
   // Folder of SplitInfo.html, the page the not-found notice links to;
   // empty: beside the program when it is there, else the installed one.
   QString link_base_dir;
+  // INI file of the settings; empty: the user's settings of the program.
+  QString settings_file;
 };
 
 // Tab pages, in the order of the tabs.
@@ -114,6 +118,12 @@ class MainDialog : public QDialog {
   void StartPhraseTranslation();
   // Starts the search for the combo's text, when no worker runs.
   void StartHeadwordSearch();
+  // Relabels the window's own controls in interface `language`, with its
+  // font and, for right-to-left languages, mirrored alignment
+  // (main_dialog_language.cpp).
+  void ApplyInterfaceTexts(int language);
+  // Writes the settings now: at the end, and whenever the user changed one.
+  void WriteSettings();
 
   // State, for the pages and the tests.
   DictionaryDatabase* database() const { return database_.get(); }
@@ -144,6 +154,11 @@ class MainDialog : public QDialog {
   IconButtonBar* searchBar() const { return search_bar_; }
   QPlainTextEdit* sourceEdit() const { return source_edit_; }
   QPlainTextEdit* translationEdit() const { return translation_edit_; }
+  PropertiesDialog* propertiesDialog() const { return properties_; }
+  QLabel* sourceLabel() const { return source_label_; }
+  QLabel* translationLabel() const { return translation_label_; }
+  int interfaceLanguage() const { return interface_language_; }
+  bool propertiesShown() const { return properties_shown_; }
 
  public slots:
   // The one entry of the private messages (MainMessage), of the icon bars'
@@ -172,6 +187,11 @@ class MainDialog : public QDialog {
   void StopWorkers();
   void ReleaseResources();
   static QString DefaultLinkBase();
+
+  // Settings and interface language (main_dialog_language.cpp).
+  void CreatePropertiesDialog();
+  void ReadSettings();
+  void PropertiesClosed(bool accepted);
 
   // Lookup flow (main_dialog_lookup.cpp).
   void InsertHistoryEntry(const QString& text);
@@ -219,6 +239,10 @@ class MainDialog : public QDialog {
   QWidget* drag_bar_ = nullptr;
   QToolButton* expand_button_ = nullptr;
   QTimer timer_;
+  PropertiesDialog* properties_ = nullptr;
+  std::unique_ptr<SettingsStore> settings_store_;
+  int interface_language_ = 1;
+  bool settings_ready_ = false;  // read; from now on changes are written
 
   // Layout state, in pixels of the client area.
   int window_width_ = 0;
