@@ -99,7 +99,7 @@ QString MainDialog::DefaultLinkBase() {
 void MainDialog::CreateControls() {
   CreateTopBar();
 
-  input_combo_ = new QComboBox(this);
+  input_combo_ = new InputComboBox(this);
   input_combo_->setObjectName(QStringLiteral("inputCombo"));
   input_combo_->setEditable(true);
   input_combo_->setInsertPolicy(QComboBox::NoInsert);
@@ -221,10 +221,10 @@ void MainDialog::CreatePhraseTranslator() {
   translation_label_->setGeometry(units_.Rect(194, 168, 178, 10));
   translation_label_->hide();
 
-  source_edit_ = new QPlainTextEdit(this);
+  source_edit_ = new InputEdit(this);
   source_edit_->setObjectName(QStringLiteral("sourceEdit"));
   source_edit_->setGeometry(units_.Rect(7, 197, 365, 16));
-  translation_edit_ = new QPlainTextEdit(this);
+  translation_edit_ = new InputEdit(this);
   translation_edit_->setObjectName(QStringLiteral("translationEdit"));
   translation_edit_->setReadOnly(true);
   translation_edit_->setGeometry(units_.Rect(7, 219, 365, 14));

@@ -36,6 +36,8 @@
 #include "app/dialog_units.h"
 #include "app/lookup_flow.h"
 #include "engine/status.h"
+#include "input/input_combo_box.h"
+#include "input/input_edit.h"
 
 class QComboBox;
 class QLabel;
@@ -49,6 +51,7 @@ namespace quillon {
 class DictionaryDatabase;
 class FontTable;
 class IconButtonBar;
+class ContextMenu;
 class NotFoundNotice;
 class PropertiesDialog;
 class SettingsStore;
@@ -155,6 +158,7 @@ class MainDialog : public QDialog {
   QPlainTextEdit* sourceEdit() const { return source_edit_; }
   QPlainTextEdit* translationEdit() const { return translation_edit_; }
   PropertiesDialog* propertiesDialog() const { return properties_; }
+  ContextMenu* contextMenu() const { return context_menu_; }
   QLabel* sourceLabel() const { return source_label_; }
   QLabel* translationLabel() const { return translation_label_; }
   int interfaceLanguage() const { return interface_language_; }
@@ -224,7 +228,7 @@ class MainDialog : public QDialog {
   // Controls of the template, by role.
   IconButtonBar* top_bar_ = nullptr;
   IconButtonBar* search_bar_ = nullptr;
-  QComboBox* input_combo_ = nullptr;
+  InputComboBox* input_combo_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   WordListPage* word_list_page_ = nullptr;
   QListWidget* filtered_list_ = nullptr;
@@ -234,12 +238,13 @@ class MainDialog : public QDialog {
   NotFoundNotice* not_found_notice_ = nullptr;
   QLabel* source_label_ = nullptr;
   QLabel* translation_label_ = nullptr;
-  QPlainTextEdit* source_edit_ = nullptr;
-  QPlainTextEdit* translation_edit_ = nullptr;
+  InputEdit* source_edit_ = nullptr;
+  InputEdit* translation_edit_ = nullptr;
   QWidget* drag_bar_ = nullptr;
   QToolButton* expand_button_ = nullptr;
   QTimer timer_;
   PropertiesDialog* properties_ = nullptr;
+  ContextMenu* context_menu_ = nullptr;  // shared by the input fields
   std::unique_ptr<SettingsStore> settings_store_;
   int interface_language_ = 1;
   bool settings_ready_ = false;  // read; from now on changes are written

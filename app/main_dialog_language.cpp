@@ -15,6 +15,7 @@
 #include "app/main_dialog.h"
 #include "app/main_messages.h"
 #include "controls/icon_button_bar.h"
+#include "ui/context_menu.h"
 #include "ui/interface_language.h"
 #include "ui/properties_dialog.h"
 #include "ui/settings_store.h"
@@ -44,6 +45,12 @@ void MainDialog::CreatePropertiesDialog() {
       [units](int x, int y, int w, int h) { return units.Rect(x, y, w, h); },
       [this](int language, const QFont& fallback) { return fonts_.InterfaceFont(language, fallback); }, this);
   properties_->setFont(DialogUnits::DialogFont());
+
+  context_menu_ = new ContextMenu(this);
+  input_combo_->SetContextMenu(context_menu_);
+  input_combo_->EnableContextMenu(true);
+  source_edit_->SetContextMenu(context_menu_);
+  translation_edit_->SetContextMenu(context_menu_);
   connect(properties_, &PropertiesDialog::interfaceLanguageApplied, this, &MainDialog::ApplyInterfaceTexts);
   connect(properties_, &PropertiesDialog::closed, this, &MainDialog::PropertiesClosed);
 }
@@ -94,6 +101,8 @@ void MainDialog::ApplyInterfaceTexts(int language) {
   }
   source_label_->setText(InterfaceText(LBL_SOURCE_TEXT, language));
   translation_label_->setText(InterfaceText(LBL_TRANSLATION, language));
+
+  context_menu_->Rebuild(language, font);
 
   QToolTip::setFont(font);
   for (int i = 0; i < top_bar_->ButtonCount() && i < static_cast<int>(std::size(kTopBarTips)); ++i)

@@ -20,6 +20,7 @@
 #include "controls/icon_button_bar.h"
 #include "engine/test_dictionary.h"
 #include "resources/resources.h"
+#include "ui/context_menu.h"
 #include "ui/interface_language.h"
 #include "ui/language_list_box.h"
 #include "ui/properties_dialog.h"
@@ -56,6 +57,10 @@ ShownTexts TextsShown(const MainDialog& dialog) {
       shown.append({QStringLiteral("slot %1 item %2").arg(slot).arg(i), properties->keyboardCombo(slot)->itemText(i)});
     }
   }
+  int item = 0;
+  for (const QAction* action : dialog.contextMenu()->actions()) {
+    if (!action->isSeparator()) shown.append({QStringLiteral("menu %1").arg(item++), action->text()});
+  }
   return shown;
 }
 
@@ -80,6 +85,8 @@ ShownTexts TextsExpected(int language) {
       shown.append({QStringLiteral("slot %1 item %2").arg(slot).arg(i), InterfaceText(layouts[slot][i], language)});
     }
   }
+  const InterfaceTextId menu[] = {MENU_ADD_TO_FILTERED, MENU_COPY, MENU_CUT, MENU_PASTE, MENU_SELECT_ALL};
+  for (int i = 0; i < 5; ++i) shown.append({QStringLiteral("menu %1").arg(i), InterfaceText(menu[i], language)});
   return shown;
 }
 
@@ -175,9 +182,11 @@ class MainDialogLanguageTest : public QObject {
 
     Choose(dialog.get(), 6);
     QVERIFY(dialog->sourceLabel()->alignment() & Qt::AlignRight);
+    QVERIFY(dialog->contextMenu()->rightToLeft());
     QVERIFY(dialog->propertiesDialog()->keyboardLabel(0)->geometry() != dialog->propertiesDialog()->initialLabelRect(0));
     Choose(dialog.get(), 1);
     QVERIFY(dialog->sourceLabel()->alignment() & Qt::AlignLeft);
+    QVERIFY(!dialog->contextMenu()->rightToLeft());
     for (int i = 0; i < widgets.size(); ++i) {
       QVERIFY2(widgets[i]->geometry() == before[i], qPrintable(widgets[i]->objectName()));
     }

@@ -146,6 +146,9 @@ void MainDialog::ApplyDirectionToControls() {
 
   word_list_page_->SetLanguages(sourceLanguage(), targetLanguage());
   translation_view_->SetLanguageId(targetLanguage());
+  input_combo_->SetLanguage(sourceLanguage());
+  source_edit_->SetLanguage(sourceLanguage());
+  translation_edit_->SetLanguage(targetLanguage());
 }
 
 void MainDialog::ResetViews() {
