@@ -94,7 +94,9 @@ void MainDialog::ApplyInterfaceTexts(int language) {
   translation_view_->headerCtrl()->SetRightAligned(rtl);
   translation_view_->SetTargetCaption(InterfaceText(LBL_TRANSLATION, language));
 
-  const Qt::Alignment side = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter;
+  // Absolute: a label whose text is Arabic would otherwise read "right" as
+  // the text's own leading edge, the left.
+  const Qt::Alignment side = (rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter;
   for (QLabel* label : {source_label_, translation_label_}) {
     label->setFont(font);
     label->setAlignment(side);

@@ -73,7 +73,7 @@ const InterfaceTextRow kInterfaceTextRows[kInterfaceLanguageCount] = {
     {13,  // Italian
      {"Principale", "Filtrate", "Ricerca", "Testo di origine", "Traduzione", "Lingua dell'interfaccia", "OK",
       "Annulla", "Layout di tastiera", "Lingua di origine", "Lingua di destinazione", "Cambia direzione",
-      "Tastiera virtuale", "Proprietà", "Guida", "Informazioni su...", "Esci", "Aggiungi a Filtrate",
+      "Tastiera virtuale", "Proprietà", "Guida", "Informazioni su...", "Esci", "Aggiungi alle Filtrate",
       "Copia", "Taglia", "Incolla", "Seleziona tutto", "Generica", "Stati Uniti 101",
       "Stati Uniti - Internazionale", "Turca (tipo Q)", "Turca (tipo F)"}},
     {15,  // Spanish
@@ -91,8 +91,8 @@ const InterfaceTextRow kInterfaceTextRows[kInterfaceLanguageCount] = {
      {"Κύρια", "Φιλτραρισμένα", "Ερώτημα", "Κείμενο προέλευσης", "Μετάφραση", "Γλώσσα περιβάλλοντος", "OK",
       "Άκυρο", "Διάταξη πληκτρολογίου", "Γλώσσα προέλευσης", "Γλώσσα προορισμού", "Αλλαγή κατεύθυνσης",
       "Εικονικό πληκτρολόγιο", "Ιδιότητες", "Βοήθεια", "Πληροφορίες...", "Έξοδος",
-      "Προσθήκη στα φιλτραρισμένα", "Αντιγραφή", "Αποκοπή", "Επικόλληση", "Επιλογή όλων", "Γενικό",
-      "Ηνωμένες Πολιτείες 101", "ΗΠΑ - Διεθνές", "Τουρκικό (τύπος Q)", "Τουρκικό (τύπος F)"}},
+      "Προσθήκη στα φιλτραρισμένα", "Αντιγραφή", "Αποκοπή", "Επικόλληση", "Επιλογή όλων", "Γενική",
+      "Ηνωμένες Πολιτείες 101", "ΗΠΑ - Διεθνής", "Τουρκική (τύπος Q)", "Τουρκική (τύπος F)"}},
     {18,  // Romanian
      {"Principal", "Filtrate", "Interogare", "Text sursă", "Traducere", "Limba interfeței", "OK", "Anulare",
       "Aspect tastatură", "Limba sursă", "Limba țintă", "Schimbă direcția", "Tastatură virtuală",

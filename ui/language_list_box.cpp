@@ -23,7 +23,7 @@ void LanguageListBox::Fill() {
     item->setData(kLanguageRole, language);
     item->setFont(font_of_language_ ? font_of_language_(language, font()) : font());
     const bool rtl = IsRightToLeftInterface(language);
-    item->setTextAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
+    item->setTextAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
   }
 }
 

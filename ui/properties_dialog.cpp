@@ -183,9 +183,9 @@ void PropertiesDialog::Mirror(bool right_to_left) {
   const Qt::Alignment side = right_to_left ? Qt::AlignRight : Qt::AlignLeft;
   interface_group_->setAlignment(side);
   keyboard_group_->setAlignment(side);
-  language_list_->setLayoutDirection(right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
   for (int slot = 0; slot < kKeyboardSlotCount; ++slot) {
-    labels_[slot]->setAlignment(side | Qt::AlignVCenter);
+    // Absolute: right means right, whatever the direction of the text.
+    labels_[slot]->setAlignment(side | Qt::AlignAbsolute | Qt::AlignVCenter);
     combos_[slot]->setLayoutDirection(right_to_left ? Qt::RightToLeft : Qt::LeftToRight);
     if (!right_to_left) {
       combos_[slot]->setGeometry(combo_rects_[slot]);

@@ -50,7 +50,7 @@ class PropertiesDialogTest : public QObject {
     QCOMPARE(dialog->keyboardChoice(0), 1);
     QCOMPARE(dialog->keyboardChoice(1), 2);
     QCOMPARE(dialog->keyboardChoice(2), 0);  // no language, no choice
-    QCOMPARE(dialog->keyboardCombo(1)->currentText(), QStringLiteral("Τουρκικό (τύπος F)"));
+    QCOMPARE(dialog->keyboardCombo(1)->currentText(), QStringLiteral("Τουρκική (τύπος F)"));
     QCOMPARE(dialog->keyboardLabel(0)->text(), QStringLiteral("Αγγλικά"));
     QVERIFY(dialog->keyboardLabel(2)->isHidden());
     QVERIFY(dialog->keyboardCombo(2)->isHidden());
