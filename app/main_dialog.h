@@ -248,6 +248,7 @@ class MainDialog : public QDialog {
   std::unique_ptr<SettingsStore> settings_store_;
   int interface_language_ = 1;
   bool settings_ready_ = false;  // read; from now on changes are written
+  QString empty_article_text_;   // the row shown for a result without entries
 
   // Layout state, in pixels of the client area.
   int window_width_ = 0;

@@ -59,6 +59,7 @@ void MainDialog::ReadSettings() {
   const StoredSettings settings = settings_store_->Load(kSlotLanguages);
   // The Properties window keeps the values and applies the language.
   properties_->LoadSettings(settings, kSlotLanguages);
+  empty_article_text_ = settings.emptyArticleText;
   if (settings.expanded) Dispatch(WM_MAIN_EXPAND, 0, 0);
   SetDirection(settings.sourceLanguage, settings.targetLanguage);
   settings_ready_ = true;

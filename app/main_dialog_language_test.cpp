@@ -3,7 +3,9 @@
 // control back, and the settings are read at start and written whenever the
 // user changed one.
 
+#include <QClipboard>
 #include <QComboBox>
+#include <QGuiApplication>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -218,6 +220,30 @@ class MainDialogLanguageTest : public QObject {
     QVERIFY(!dialog->expanded());
     QCOMPARE(dialog->sourceLanguage(), 1);
     QCOMPARE(dialog->targetLanguage(), 11);
+  }
+
+  void hostilePastesAreLookedUp_data() {
+    QTest::addColumn<QString>("clipboard");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("notFound");
+    QTest::newRow("word with a line break") << QStringLiteral("apple\n") << QStringLiteral("apple ") << false;
+    QTest::newRow("megabytes") << QString(2 * 1024 * 1024, QLatin1Char('z')) << QString(255, QLatin1Char('z')) << true;
+    QTest::newRow("emoji") << QStringLiteral("😀😀") << QStringLiteral("😀😀") << true;
+    QTest::newRow("cyrillic") << QStringLiteral("яблоко") << QStringLiteral("яблоко") << true;
+    QTest::newRow("controls") << QStringLiteral("\x01\x02" "ap\x7f" "ple") << QStringLiteral("apple") << false;
+  }
+
+  void hostilePastesAreLookedUp() {
+    QFETCH(QString, clipboard);
+    auto dialog = Open();
+    QVERIFY(dialog);
+    QGuiApplication::clipboard()->setText(clipboard);
+    auto* input = static_cast<InputComboBox*>(dialog->inputCombo());
+    input->RunCommand(kCommandPaste);
+    QTEST(input->currentText(), "shown");
+    // The lookup ran on what the field shows.
+    QCOMPARE(dialog->lookupFlow().lastInput(), input->currentText().toStdString());
+    QTEST(dialog->notFound(), "notFound");
   }
 
   void changesAreWrittenAtOnce() {

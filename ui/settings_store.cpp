@@ -20,6 +20,8 @@ const char kSourceKey[] = "Source";
 const char kTargetKey[] = "Target";
 const char kEmptyArticleKey[] = "0";
 
+constexpr int kMaxEmptyArticleLength = 255;
+
 QString KeyboardKey(int slot) { return QStringLiteral("KB%1").arg(slot + 1); }
 
 // An integer value; `fallback` when absent or not a number.
@@ -92,7 +94,8 @@ StoredSettings SettingsStore::Load(const SlotLanguages& slot_languages) {
   settings->endGroup();
 
   settings->beginGroup(QString::fromLatin1(kLanguageGroup));
-  out.emptyArticleText = settings->value(QString::fromLatin1(kEmptyArticleKey)).toString();
+  // One line of the translation view: no more than a line holds.
+  out.emptyArticleText = settings->value(QString::fromLatin1(kEmptyArticleKey)).toString().left(kMaxEmptyArticleLength);
   settings->endGroup();
   return out;
 }

@@ -169,6 +169,11 @@ class SettingsStoreTest : public QObject {
     QVERIFY(!raw.contains(QStringLiteral("Language/0")));
   }
 
+  void emptyArticleTextIsBounded() {
+    SettingsStore store(WriteFile("[Language]\n0=" + QByteArray(100000, 'x') + "\n"));
+    QCOMPARE(store.Load(kEditionSlots).emptyArticleText.size(), 255);
+  }
+
   void saveKeepsTheReadOnlyText() {
     SettingsStore store(WriteFile("[Language]\n0=Empty\n"));
     QVERIFY(store.Save(StoredSettings(), kEditionSlots));
