@@ -246,6 +246,21 @@ class MainDialogLanguageTest : public QObject {
     QTEST(dialog->notFound(), "notFound");
   }
 
+  void closingWritesWhatIsInForce() {
+    auto dialog = Open();
+    QVERIFY(dialog);
+    dialog->show();
+    dialog->Dispatch(WM_MAIN_PROPERTIES, WM_MAIN_PROPERTIES, 0);
+    QComboBox* english_keyboard = dialog->propertiesDialog()->keyboardCombo(0);
+    english_keyboard->setCurrentIndex(2);
+    emit english_keyboard->activated(2);
+    QCOMPARE(Stored("Settings/KB1"), -1);  // nothing confirmed yet
+    dialog->close();
+    QCOMPARE(Stored("Settings/KB1"), 2);
+    QCOMPARE(Stored("Settings/KB3"), 0);
+    QCOMPARE(Stored("Settings/Logo"), 1);
+  }
+
   void changesAreWrittenAtOnce() {
     auto dialog = Open();
     QVERIFY(dialog);
