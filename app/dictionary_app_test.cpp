@@ -25,6 +25,7 @@
 #include "app/main_dialog.h"
 #include "app/main_messages.h"
 #include "engine/test_dictionary.h"
+#include "ui/settings_folder.h"
 
 namespace quillon {
 namespace {
@@ -46,6 +47,8 @@ class DictionaryAppTest : public QObject {
   Q_OBJECT
 
  private slots:
+  void initTestCase() { UseSettingsFolder(QString::fromStdString(settings_dir_.path())); }
+
   void ClassifiesKeys_data() {
     QTest::addColumn<int>("type");
     QTest::addColumn<int>("key");
@@ -210,6 +213,9 @@ class DictionaryAppTest : public QObject {
     poll.start(20);
     return app.Run();
   }
+
+ private:
+  TempDir settings_dir_{"app-settings"};
 };
 
 }  // namespace

@@ -28,6 +28,7 @@
 #include "app/main_messages.h"
 #include "app/search_page_placeholder.h"
 #include "app/worker_runner.h"
+#include "ui/settings_store.h"
 #include "controls/code_page_text.h"
 #include "controls/icon_button_bar.h"
 #include "engine/database_location.h"
@@ -98,7 +99,7 @@ QString MainDialog::DefaultLinkBase() {
 void MainDialog::CreateControls() {
   CreateTopBar();
 
-  input_combo_ = new QComboBox(this);
+  input_combo_ = new InputComboBox(this);
   input_combo_->setObjectName(QStringLiteral("inputCombo"));
   input_combo_->setEditable(true);
   input_combo_->setInsertPolicy(QComboBox::NoInsert);
@@ -134,6 +135,7 @@ void MainDialog::CreateControls() {
   not_found_notice_->hide();
 
   CreatePhraseTranslator();
+  CreatePropertiesDialog();
 }
 
 void MainDialog::CreateTopBar() {
@@ -219,10 +221,10 @@ void MainDialog::CreatePhraseTranslator() {
   translation_label_->setGeometry(units_.Rect(194, 168, 178, 10));
   translation_label_->hide();
 
-  source_edit_ = new QPlainTextEdit(this);
+  source_edit_ = new InputEdit(this);
   source_edit_->setObjectName(QStringLiteral("sourceEdit"));
   source_edit_->setGeometry(units_.Rect(7, 197, 365, 16));
-  translation_edit_ = new QPlainTextEdit(this);
+  translation_edit_ = new InputEdit(this);
   translation_edit_->setObjectName(QStringLiteral("translationEdit"));
   translation_edit_->setReadOnly(true);
   translation_edit_->setGeometry(units_.Rect(7, 219, 365, 14));
@@ -299,9 +301,8 @@ Status MainDialog::Initialise() {
   timer_.start(kTimerPeriodMs);
   hidden_to_tray_ = false;
 
-  SetDirection(kLanguageEnglish, kLanguageTurkish);
-  // The English interface texts, until the interface language is applied.
-  translation_view_->SetTargetCaption(QStringLiteral("Translation"));
+  // The settings unfold the phrase translator and give the direction.
+  ReadSettings();
   ShowNotice(false);
   input_combo_->setFocus();
   return status;
@@ -413,6 +414,7 @@ void MainDialog::ReleaseResources() {
 void MainDialog::done(int result) {
   // Closing: stop a running worker, then let go of what the window holds.
   StopWorkers();
+  WriteSettings();
   ReleaseResources();
   QDialog::done(result);
 }

@@ -36,6 +36,8 @@
 #include "app/dialog_units.h"
 #include "app/lookup_flow.h"
 #include "engine/status.h"
+#include "input/input_combo_box.h"
+#include "input/input_edit.h"
 
 class QComboBox;
 class QLabel;
@@ -49,7 +51,10 @@ namespace quillon {
 class DictionaryDatabase;
 class FontTable;
 class IconButtonBar;
+class ContextMenu;
 class NotFoundNotice;
+class PropertiesDialog;
+class SettingsStore;
 class SearchPagePlaceholder;
 class TranslationView;
 class WorkerRunner;
@@ -63,6 +68,8 @@ struct MainDialogOptions {
   // Folder of SplitInfo.html, the page the not-found notice links to;
   // empty: beside the program when it is there, else the installed one.
   QString link_base_dir;
+  // INI file of the settings; empty: the user's settings of the program.
+  QString settings_file;
 };
 
 // Tab pages, in the order of the tabs.
@@ -114,6 +121,12 @@ class MainDialog : public QDialog {
   void StartPhraseTranslation();
   // Starts the search for the combo's text, when no worker runs.
   void StartHeadwordSearch();
+  // Relabels the window's own controls in interface `language`, with its
+  // font and, for right-to-left languages, mirrored alignment
+  // (main_dialog_language.cpp).
+  void ApplyInterfaceTexts(int language);
+  // Writes the settings now: at the end, and whenever the user changed one.
+  void WriteSettings();
 
   // State, for the pages and the tests.
   DictionaryDatabase* database() const { return database_.get(); }
@@ -144,6 +157,12 @@ class MainDialog : public QDialog {
   IconButtonBar* searchBar() const { return search_bar_; }
   QPlainTextEdit* sourceEdit() const { return source_edit_; }
   QPlainTextEdit* translationEdit() const { return translation_edit_; }
+  PropertiesDialog* propertiesDialog() const { return properties_; }
+  ContextMenu* contextMenu() const { return context_menu_; }
+  QLabel* sourceLabel() const { return source_label_; }
+  QLabel* translationLabel() const { return translation_label_; }
+  int interfaceLanguage() const { return interface_language_; }
+  bool propertiesShown() const { return properties_shown_; }
 
  public slots:
   // The one entry of the private messages (MainMessage), of the icon bars'
@@ -172,6 +191,11 @@ class MainDialog : public QDialog {
   void StopWorkers();
   void ReleaseResources();
   static QString DefaultLinkBase();
+
+  // Settings and interface language (main_dialog_language.cpp).
+  void CreatePropertiesDialog();
+  void ReadSettings();
+  void PropertiesClosed(bool accepted);
 
   // Lookup flow (main_dialog_lookup.cpp).
   void InsertHistoryEntry(const QString& text);
@@ -204,7 +228,7 @@ class MainDialog : public QDialog {
   // Controls of the template, by role.
   IconButtonBar* top_bar_ = nullptr;
   IconButtonBar* search_bar_ = nullptr;
-  QComboBox* input_combo_ = nullptr;
+  InputComboBox* input_combo_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   WordListPage* word_list_page_ = nullptr;
   QListWidget* filtered_list_ = nullptr;
@@ -214,11 +238,17 @@ class MainDialog : public QDialog {
   NotFoundNotice* not_found_notice_ = nullptr;
   QLabel* source_label_ = nullptr;
   QLabel* translation_label_ = nullptr;
-  QPlainTextEdit* source_edit_ = nullptr;
-  QPlainTextEdit* translation_edit_ = nullptr;
+  InputEdit* source_edit_ = nullptr;
+  InputEdit* translation_edit_ = nullptr;
   QWidget* drag_bar_ = nullptr;
   QToolButton* expand_button_ = nullptr;
   QTimer timer_;
+  PropertiesDialog* properties_ = nullptr;
+  ContextMenu* context_menu_ = nullptr;  // shared by the input fields
+  std::unique_ptr<SettingsStore> settings_store_;
+  int interface_language_ = 1;
+  bool settings_ready_ = false;  // read; from now on changes are written
+  QString empty_article_text_;   // the row shown for a result without entries
 
   // Layout state, in pixels of the client area.
   int window_width_ = 0;

@@ -84,9 +84,8 @@ void MainDialog::LookUpInput(const QString& text) {
 
 void MainDialog::ShowTranslation(const TranslationResult& result) {
   const int target = result.direction == 0 ? database_->language2() : database_->language1();
-  // The text of the one row of an empty result comes with the interface
-  // language; it is empty until then.
-  const TranslationRows rows = BuildTranslationRows(result, std::string());
+  // The text of the one row of an empty result comes from the settings.
+  const TranslationRows rows = BuildTranslationRows(result, ToCodePage(empty_article_text_, target));
   ClearTranslation();
   for (const TranslationRow& row : rows.rows) {
     translation_view_->AddRow(QString::fromLatin1(row.column0.c_str()), FromCodePage(row.column1, target));
@@ -146,6 +145,9 @@ void MainDialog::ApplyDirectionToControls() {
 
   word_list_page_->SetLanguages(sourceLanguage(), targetLanguage());
   translation_view_->SetLanguageId(targetLanguage());
+  input_combo_->SetLanguage(sourceLanguage());
+  source_edit_->SetLanguage(sourceLanguage());
+  translation_edit_->SetLanguage(targetLanguage());
 }
 
 void MainDialog::ResetViews() {

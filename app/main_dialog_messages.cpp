@@ -9,6 +9,7 @@
 
 #include "app/main_dialog.h"
 #include "app/main_messages.h"
+#include "ui/properties_dialog.h"
 
 namespace quillon {
 
@@ -71,13 +72,18 @@ void MainDialog::ChangeDirectionCommand() {
   if (!ready()) return;
   SetDirection(targetLanguage(), sourceLanguage());
   flow_.ForgetLastInput();
+  WriteSettings();
 }
 
 void MainDialog::ToggleProperties() {
-  // The Properties window is built later; the two flags already follow
-  // the button, so that showing and hiding the main window can use them.
-  properties_visible_ = !properties_shown_;
-  properties_shown_ = !properties_shown_;
+  // The button opens the window and closes it again as Cancel would.
+  if (properties_shown_) {
+    properties_->reject();
+    return;
+  }
+  properties_shown_ = true;
+  properties_visible_ = true;
+  properties_->Open();
 }
 
 void MainDialog::Expand() {
@@ -89,6 +95,7 @@ void MainDialog::Expand() {
   translation_label_->show();
   expand_button_->setArrowType(Qt::UpArrow);
   source_edit_->setFocus();
+  WriteSettings();
 }
 
 void MainDialog::Collapse() {
@@ -98,6 +105,7 @@ void MainDialog::Collapse() {
   source_label_->hide();
   translation_label_->hide();
   expand_button_->setArrowType(Qt::DownArrow);
+  WriteSettings();
 }
 
 void MainDialog::LookUpTextMessage(const char* text) {

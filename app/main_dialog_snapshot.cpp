@@ -19,6 +19,7 @@
 #include "app/main_messages.h"
 #include "engine/test_dictionary.h"
 #include "resources/resources.h"
+#include "ui/settings_folder.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   quillon::DictionaryApp::SetApplicationNames();
 
   quillon::TempDir fixture("quillon-snapshot");
+  quillon::UseSettingsFolder(QString::fromStdString(fixture.path()));
   QString database_dir;
   if (argc > 1) {
     database_dir = QString::fromLocal8Bit(argv[1]);

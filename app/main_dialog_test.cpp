@@ -12,11 +12,13 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QScrollBar>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTest>
 #include <memory>
 
+#include "app/dictionary_app.h"
 #include "app/font_table.h"
 #include "app/main_dialog.h"
 #include "app/main_messages.h"
@@ -27,6 +29,7 @@
 #include "engine/dictionary_database.h"
 #include "engine/test_dictionary.h"
 #include "resources/resources.h"
+#include "ui/settings_folder.h"
 #include "views/headword_list_box.h"
 #include "views/not_found_notice.h"
 #include "views/translation_view.h"
@@ -51,11 +54,16 @@ class MainDialogTest : public QObject {
  private slots:
   void initTestCase() {
     InitQuillonResources();
+    UseSettingsFolder(QString::fromStdString(dir_.path()));
     QVERIFY(WriteDatabase(Fixture(), dir_.path(), nullptr).ok());
     fonts_ = std::make_unique<FontTable>(QString());
   }
 
-  void init() { dialog_ = Open(QString::fromStdString(dir_.path())); }
+  void init() {
+    // Every test starts as a first run: no settings of the one before.
+    QFile::remove(QSettings(QString::fromLatin1(kOrganizationName), QString::fromLatin1(kApplicationName)).fileName());
+    dialog_ = Open(QString::fromStdString(dir_.path()));
+  }
   void cleanup() { dialog_.reset(); }
 
   void TypingPositionsTheListAndFillsTheTranslation() {

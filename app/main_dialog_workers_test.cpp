@@ -16,6 +16,7 @@
 #include "engine/dictionary_database.h"
 #include "engine/test_dictionary.h"
 #include "resources/resources.h"
+#include "ui/settings_folder.h"
 
 namespace quillon {
 namespace {
@@ -38,6 +39,7 @@ class MainDialogWorkersTest : public QObject {
  private slots:
   void initTestCase() {
     InitQuillonResources();
+    UseSettingsFolder(QString::fromStdString(dir_.path()));
     QVERIFY(WriteDatabase(Fixture(), dir_.path(), nullptr).ok());
     fonts_ = std::make_unique<FontTable>(QString());
   }

@@ -36,6 +36,7 @@
 #include "engine/script_class.h"
 #include "engine/test_dictionary.h"
 #include "resources/resources.h"
+#include "ui/settings_folder.h"
 #include "views/headword_list_box.h"
 #include "views/word_list_page.h"
 #include "views/word_list_window.h"
@@ -72,6 +73,8 @@ DictionarySource GeneratedDictionary() {
 }
 
 bool MakeSetup(Setup* setup) {
+  static TempDir settings_dir("main-window-bench-settings");
+  UseSettingsFolder(QString::fromStdString(settings_dir.path()));
   const QString real = QStringLiteral(QUILLON_DATABASE_DIR);
   if (QDir(real).exists(QStringLiteral("l1_key.bin"))) {
     setup->database_dir = real;

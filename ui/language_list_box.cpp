@@ -1,0 +1,35 @@
+#include "ui/language_list_box.h"
+
+#include "ui/interface_language.h"
+
+namespace quillon {
+
+namespace {
+constexpr int kLanguageRole = Qt::UserRole;
+}  // namespace
+
+LanguageListBox::LanguageListBox(FontOfLanguage font_of_language, QWidget* parent)
+    : QListWidget(parent), font_of_language_(std::move(font_of_language)) {
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setUniformItemSizes(false);
+}
+
+void LanguageListBox::Fill() {
+  clear();
+  for (int position = 0;; ++position) {
+    const int language = LanguageAtListPosition(position);
+    if (language < 0) break;
+    auto* item = new QListWidgetItem(OwnLanguageName(language), this);
+    item->setData(kLanguageRole, language);
+    item->setFont(font_of_language_ ? font_of_language_(language, font()) : font());
+    const bool rtl = IsRightToLeftInterface(language);
+    item->setTextAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
+  }
+}
+
+int LanguageListBox::LanguageAt(int row) const {
+  const QListWidgetItem* entry = item(row);
+  return entry == nullptr ? -1 : entry->data(kLanguageRole).toInt();
+}
+
+}  // namespace quillon
