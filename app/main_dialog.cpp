@@ -9,18 +9,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <qdrawutil.h>
 
 #include "app/dictionary_app.h"
@@ -33,6 +32,7 @@
 #include "engine/database_location.h"
 #include "engine/dictionary_database.h"
 #include "resources/resources.h"
+#include "views/filtered_list_page.h"
 #include "views/not_found_notice.h"
 #include "views/translation_view.h"
 #include "views/word_list_page.h"
@@ -76,7 +76,9 @@ MainDialog::MainDialog(const FontTable& fonts, MainDialogOptions options, QWidge
       flow_(database_.get()),
       runner_(std::make_unique<WorkerRunner>(database_.get())),
       units_(DialogUnits::DialogFont()),
-      link_base_(options_.link_base_dir.isEmpty() ? DefaultLinkBase() : options_.link_base_dir) {
+      link_base_(options_.link_base_dir.isEmpty() ? DefaultLinkBase() : options_.link_base_dir),
+      filtered_store_(options_.filtered_list_dir.isEmpty() ? FilteredListStore::DefaultDir()
+                                                           : options_.filtered_list_dir) {
   setObjectName(QStringLiteral("mainDialog"));
   setWindowTitle(QString::fromLatin1(kApplicationName));
   setWindowIcon(QIcon(IconResourcePath(kIconApplication)));
@@ -191,21 +193,14 @@ void MainDialog::CreatePages() {
   };
   word_list_page_->SetHost(std::move(host));
 
-  // The filtered list and the search page are built by their own work;
-  // until then they hold their places with plain lists.
-  auto* filtered_page = new QWidget;
-  filtered_page->setObjectName(QStringLiteral("filteredPage"));
-  filtered_list_ = new QListWidget(filtered_page);
-  filtered_list_->setObjectName(QStringLiteral("filteredList"));
-  auto* filtered_layout = new QVBoxLayout(filtered_page);
-  filtered_layout->setContentsMargins(2, 2, 2, 2);
-  filtered_layout->addWidget(filtered_list_);
+  filtered_page_ = new FilteredListPage(database_.get());
+  filtered_page_->setObjectName(QStringLiteral("filteredPage"));
 
   search_page_ = new SearchPagePlaceholder;
   search_page_->setObjectName(QStringLiteral("searchPage"));
 
   tabs_->addTab(word_list_page_, QStringLiteral("Main"));
-  tabs_->addTab(filtered_page, QStringLiteral("Filtered"));
+  tabs_->addTab(filtered_page_, QStringLiteral("Filtered"));
   tabs_->addTab(search_page_, QStringLiteral("Query"));
 }
 
@@ -261,6 +256,20 @@ void MainDialog::ConnectSignals() {
   });
   connect(word_list_page_, &WordListPage::translationReady, this, &MainDialog::ShowTranslation);
   connect(word_list_page_, &WordListPage::historyEntryRequested, this, &MainDialog::InsertHistoryEntry);
+  connect(word_list_page_, &WordListPage::addToFilteredRequested, this,
+          [this](const std::string& headword) { filtered_page_->AddWord(headword); });
+
+  connect(filtered_page_, &FilteredListPage::listChanged, this, &MainDialog::KeepFilteredList);
+  connect(filtered_page_, &FilteredListPage::translationReady, this, [this](const TranslationResult& result) {
+    flow_.SetNotFound(false);
+    ShowTranslation(result);
+    ShowNotice(false);
+  });
+  connect(filtered_page_, &FilteredListPage::translationCleared, this, &MainDialog::ClearTranslation);
+  // The session may end without closing the window (log-out, quit): what
+  // the lists still hold unsaved is written then.
+  connect(qApp, &QCoreApplication::aboutToQuit, this, &MainDialog::SaveFilteredLists);
+  if (qGuiApp) connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &MainDialog::SaveFilteredLists);
 
   connect(translation_view_, &TranslationView::rowDoubleClicked, this, &MainDialog::ReverseLookUp);
   connect(source_edit_, &QPlainTextEdit::textChanged, this, [this] { idle_ticks_ = 0; });
@@ -293,6 +302,7 @@ Status MainDialog::Initialise() {
   if (!status.ok()) return status;
 
   lookup_words_.clear();
+  filtered_store_.Load();
   FixGeometry();
 
   idle_ticks_ = kIdleTicksAtStart;
@@ -406,9 +416,16 @@ void MainDialog::StopWorkers() {
 
 void MainDialog::ReleaseResources() {
   ClearTranslation();
-  filtered_list_->clear();
+  SaveFilteredLists();
   timer_.stop();
 }
+
+void MainDialog::KeepFilteredList() {
+  // Written at once: the list on disk is the one the user sees.
+  filtered_store_.SetList(sourceLanguage(), filtered_page_->Entries());
+}
+
+void MainDialog::SaveFilteredLists() { filtered_store_.SaveChanged(); }
 
 void MainDialog::done(int result) {
   // Closing: stop a running worker, then let go of what the window holds.

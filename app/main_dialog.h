@@ -34,12 +34,12 @@
 #include <vector>
 
 #include "app/dialog_units.h"
+#include "app/filtered_list_store.h"
 #include "app/lookup_flow.h"
 #include "engine/status.h"
 
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QPlainTextEdit;
 class QTabWidget;
 class QToolButton;
@@ -47,6 +47,7 @@ class QToolButton;
 namespace quillon {
 
 class DictionaryDatabase;
+class FilteredListPage;
 class FontTable;
 class IconButtonBar;
 class NotFoundNotice;
@@ -63,6 +64,9 @@ struct MainDialogOptions {
   // Folder of SplitInfo.html, the page the not-found notice links to;
   // empty: beside the program when it is there, else the installed one.
   QString link_base_dir;
+  // Folder of the filtered lists "lang1.sav" and "lang2.sav"; empty: the
+  // per-user data folder.
+  QString filtered_list_dir;
 };
 
 // Tab pages, in the order of the tabs.
@@ -137,6 +141,8 @@ class MainDialog : public QDialog {
   QComboBox* inputCombo() const { return input_combo_; }
   QTabWidget* tabs() const { return tabs_; }
   WordListPage* wordListPage() const { return word_list_page_; }
+  FilteredListPage* filteredPage() const { return filtered_page_; }
+  const FilteredListStore& filteredLists() const { return filtered_store_; }
   SearchPagePlaceholder* searchPage() const { return search_page_; }
   TranslationView* translationView() const { return translation_view_; }
   NotFoundNotice* notFoundNotice() const { return not_found_notice_; }
@@ -171,6 +177,10 @@ class MainDialog : public QDialog {
   void OnTimer();
   void StopWorkers();
   void ReleaseResources();
+  // Keeps the filtered page's rows as the list of the source language.
+  void KeepFilteredList();
+  // Writes the filtered lists whose changes are not on disk yet.
+  void SaveFilteredLists();
   static QString DefaultLinkBase();
 
   // Lookup flow (main_dialog_lookup.cpp).
@@ -200,6 +210,7 @@ class MainDialog : public QDialog {
   std::unique_ptr<WorkerRunner> runner_;
   DialogUnits units_;
   QString link_base_;
+  FilteredListStore filtered_store_;
 
   // Controls of the template, by role.
   IconButtonBar* top_bar_ = nullptr;
@@ -207,7 +218,7 @@ class MainDialog : public QDialog {
   QComboBox* input_combo_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   WordListPage* word_list_page_ = nullptr;
-  QListWidget* filtered_list_ = nullptr;
+  FilteredListPage* filtered_page_ = nullptr;
   SearchPagePlaceholder* search_page_ = nullptr;
   QWidget* virtual_keyboard_panel_ = nullptr;
   TranslationView* translation_view_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -14,6 +15,7 @@
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
@@ -28,7 +30,9 @@
 #include "engine/test_dictionary.h"
 #include "resources/resources.h"
 #include "views/headword_list_box.h"
+#include "views/filtered_list_page.h"
 #include "views/not_found_notice.h"
+#include "views/report_list_ctrl.h"
 #include "views/translation_view.h"
 #include "views/word_list_page.h"
 
@@ -55,7 +59,10 @@ class MainDialogTest : public QObject {
     fonts_ = std::make_unique<FontTable>(QString());
   }
 
-  void init() { dialog_ = Open(QString::fromStdString(dir_.path())); }
+  void init() {
+    lists_ = std::make_unique<QTemporaryDir>();
+    dialog_ = Open(QString::fromStdString(dir_.path()));
+  }
   void cleanup() { dialog_.reset(); }
 
   void TypingPositionsTheListAndFillsTheTranslation() {
@@ -435,6 +442,102 @@ class MainDialogTest : public QObject {
     QCOMPARE(dialog_->sourceEdit()->height(), 1);
   }
 
+  // The faults a user met in the lists, one row each.
+  void ListFaults_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("double-clicking a word adds it to the filtered list") << "double click adds";
+    QTest::newRow("the filtered list is kept per direction") << "kept per direction";
+    QTest::newRow("tab switch after a reverse lookup looks nothing up") << "reverse then tabs";
+    QTest::newRow("the same word typed after a reverse lookup is looked up") << "reverse then same word";
+  }
+  void ListFaults() {
+    QFETCH(QString, fault);
+    if (fault == QLatin1String("double click adds")) {
+      QTest::keyClicks(dialog_->inputCombo(), QStringLiteral("bank"));
+      DoubleClickWordListRow(QStringLiteral("bank"));
+      DoubleClickWordListRow(QStringLiteral("bank"));  // the last entry again: kept once
+      DoubleClickWordListRow(QStringLiteral("apple"));
+      QCOMPARE(FilteredTexts(), (QStringList{"bank", "apple"}));
+      // Shown on the Filtered tab, and its entries translate.
+      dialog_->tabs()->setCurrentIndex(kFilteredPage);
+      QCOMPARE(Rows(), QStringList());  // no entry chosen yet
+      ReportListCtrl* list = dialog_->filteredPage()->listView();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
+      QCOMPARE(Rows(), QStringList{"N|elma"});
+    } else if (fault == QLatin1String("kept per direction")) {
+      dialog_->filteredPage()->AddWord("bank");
+      Reverse();
+      QCOMPARE(FilteredTexts(), QStringList());
+      dialog_->filteredPage()->AddWord("k\xFDy\xFD");
+      Reverse();
+      QCOMPARE(FilteredTexts(), QStringList{"bank"});
+      Reverse();
+      QCOMPARE(FilteredTexts(), QStringList{Utf8("kıyı")});
+    } else if (fault == QLatin1String("reverse then tabs")) {
+      QTest::keyClicks(dialog_->inputCombo(), QStringLiteral("bank"));
+      DoubleClickRow(1);  // kıyı, now in Turkish
+      QCOMPARE(SelectedHeadword(), Utf8("kıyı"));
+      dialog_->tabs()->setCurrentIndex(kFilteredPage);
+      dialog_->tabs()->setCurrentIndex(kWordListPage);
+      QCOMPARE(SelectedHeadword(), Utf8("kıyı"));
+      QVERIFY(!dialog_->notFound());
+      QVERIFY(!Shown(dialog_->notFoundNotice()));
+      QCOMPARE(Rows(), QStringList{"N|bank"});
+    } else if (fault == QLatin1String("reverse then same word")) {
+      QTest::keyClicks(dialog_->inputCombo(), QStringLiteral("bank"));
+      DoubleClickRow(1);  // kıyı, now in Turkish
+      // Pasted whole, as the input's context menu does.
+      dialog_->inputCombo()->setEditText(QStringLiteral("bank"));
+      dialog_->OnInputChanged();
+      QCOMPARE(SelectedHeadword(), QStringLiteral("banka"));
+      QCOMPARE(Rows(), QStringList{"N|bank"});
+    }
+  }
+
+  void FilteredListsSurviveARestart() {
+    dialog_->filteredPage()->AddWord("bank");
+    dialog_->filteredPage()->AddWord("apple");
+    Reverse();
+    dialog_->filteredPage()->AddWord("elma");
+    // Saved at each change, into the given folder.
+    QVERIFY(QFile::exists(QDir(lists_->path()).filePath(QStringLiteral("lang1.sav"))));
+    dialog_->close();
+    dialog_ = Open(QString::fromStdString(dir_.path()));
+    QCOMPARE(FilteredTexts(), (QStringList{"bank", "apple"}));
+    Reverse();
+    QCOMPARE(FilteredTexts(), QStringList{"elma"});
+  }
+
+  void FilteredEntryShowsItsTranslationOverTheNotice() {
+    dialog_->filteredPage()->AddWord("bank");
+    QTest::keyClicks(dialog_->inputCombo(), QStringLiteral("xq"));
+    QVERIFY(Shown(dialog_->notFoundNotice()));
+    dialog_->tabs()->setCurrentIndex(kFilteredPage);
+    ReportListCtrl* list = dialog_->filteredPage()->listView();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+    QVERIFY(!dialog_->notFound());
+    QVERIFY(Shown(dialog_->translationView()));
+    QCOMPARE(Rows(), (QStringList{QStringLiteral("N|banka"), Utf8(" |kıyı")}));
+  }
+
+  void WindowThatFailedToOpenSavesNoList() {
+    QFile file(QDir(lists_->path()).filePath(QStringLiteral("lang1.sav")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("dog\n");
+    file.close();
+    TempDir empty("main-dialog-empty");
+    MainDialogOptions options;
+    options.database_dir = QString::fromStdString(empty.path());
+    options.filtered_list_dir = lists_->path();
+    {
+      MainDialog dialog(*fonts_, options);
+      QVERIFY(!dialog.Initialise().ok());
+      dialog.close();
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("dog\n"));
+  }
+
   void MissingDatabaseFailsToInitialise() {
     TempDir empty("main-dialog-empty");
     MainDialogOptions options;
@@ -450,6 +553,7 @@ class MainDialogTest : public QObject {
   std::unique_ptr<MainDialog> Open(const QString& database_dir) {
     MainDialogOptions options;
     options.database_dir = database_dir;
+    options.filtered_list_dir = lists_->path();
     auto dialog = std::make_unique<MainDialog>(*fonts_, options);
     const Status status = dialog->Initialise();
     if (!status.ok()) qFatal("%s", status.ToString().c_str());
@@ -485,6 +589,24 @@ class MainDialogTest : public QObject {
     return texts;
   }
 
+  QStringList FilteredTexts() const {
+    QStringList texts;
+    ReportListCtrl* list = dialog_->filteredPage()->listView();
+    for (int row = 0; row < list->rowCount(); ++row) texts << list->CellText(row, 0);
+    return texts;
+  }
+
+  void Reverse() { dialog_->Dispatch(WM_MAIN_CHANGEDIRECTION, WM_MAIN_CHANGEDIRECTION, 0); }
+
+  void DoubleClickWordListRow(const QString& text) {
+    HeadwordListBox* list = dialog_->wordListPage()->listBox();
+    const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchExactly);
+    QVERIFY(!items.isEmpty());
+    const QPoint center = list->visualItemRect(items.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, center);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, center);
+  }
+
   void DoubleClickRow(int row) {
     TranslationView* view = dialog_->translationView();
     const QRect rect = view->visualItemRect(view->topLevelItem(row));
@@ -493,6 +615,7 @@ class MainDialogTest : public QObject {
 
   TempDir dir_{"main-dialog-test"};
   std::unique_ptr<FontTable> fonts_;
+  std::unique_ptr<QTemporaryDir> lists_;  // the filtered lists of this test
   std::unique_ptr<MainDialog> dialog_;
 };
 

@@ -3,9 +3,7 @@
 
 #include "views/report_list_ctrl.h"
 
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -14,6 +12,7 @@
 #include <cmath>
 
 #include "engine/script_class.h"
+#include "views/clipboard_text.h"
 
 namespace quillon {
 
@@ -87,7 +86,7 @@ int ReportListCtrl::focusedRow() const {
 bool ReportListCtrl::CopyFocusedRow() {
   const int row = focusedRow();
   if (row < 0 || columnCount() == 0) return false;
-  QGuiApplication::clipboard()->setText(CellText(row, columnCount() - 1));
+  CopyTextToClipboard(CellText(row, columnCount() - 1), language_id_);
   return true;
 }
 
