@@ -25,7 +25,6 @@
 #include "app/dictionary_app.h"
 #include "app/font_table.h"
 #include "app/main_messages.h"
-#include "app/search_page_placeholder.h"
 #include "app/worker_runner.h"
 #include "controls/code_page_text.h"
 #include "controls/icon_button_bar.h"
@@ -33,7 +32,10 @@
 #include "engine/dictionary_database.h"
 #include "resources/resources.h"
 #include "views/filtered_list_page.h"
+#include "views/headword_list_box.h"
 #include "views/not_found_notice.h"
+#include "views/page_tab_ctrl.h"
+#include "views/search_results_page.h"
 #include "views/translation_view.h"
 #include "views/word_list_page.h"
 
@@ -179,7 +181,7 @@ void MainDialog::CreateSearchBar() {
 }
 
 void MainDialog::CreatePages() {
-  tabs_ = new QTabWidget(this);
+  tabs_ = new PageTabCtrl(this);
   tabs_->setObjectName(QStringLiteral("pageTabs"));
   tabs_->setGeometry(units_.Rect(7, 47, 179, 121));
 
@@ -196,7 +198,7 @@ void MainDialog::CreatePages() {
   filtered_page_ = new FilteredListPage(database_.get());
   filtered_page_->setObjectName(QStringLiteral("filteredPage"));
 
-  search_page_ = new SearchPagePlaceholder;
+  search_page_ = new SearchResultsPage(database_.get());
   search_page_->setObjectName(QStringLiteral("searchPage"));
 
   tabs_->addTab(word_list_page_, QStringLiteral("Main"));
@@ -260,11 +262,7 @@ void MainDialog::ConnectSignals() {
           [this](const std::string& headword) { filtered_page_->AddWord(headword); });
 
   connect(filtered_page_, &FilteredListPage::listChanged, this, &MainDialog::KeepFilteredList);
-  connect(filtered_page_, &FilteredListPage::translationReady, this, [this](const TranslationResult& result) {
-    flow_.SetNotFound(false);
-    ShowTranslation(result);
-    ShowNotice(false);
-  });
+  connect(filtered_page_, &FilteredListPage::translationReady, this, &MainDialog::ShowPageTranslation);
   connect(filtered_page_, &FilteredListPage::translationCleared, this, &MainDialog::ClearTranslation);
   // The session may end without closing the window (log-out, quit): what
   // the lists still hold unsaved is written then.
@@ -279,16 +277,21 @@ void MainDialog::ConnectSignals() {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     translation_edit_->setPlainText(text);
   });
-  connect(runner_.get(), &WorkerRunner::headwordsFound, this, [this](const std::vector<std::string>& found) {
-    QStringList texts;
-    texts.reserve(static_cast<int>(found.size()));
-    for (const std::string& headword : found) texts.append(FromCodePage(headword, sourceLanguage()));
-    search_page_->AddResults(texts);
-  });
-  connect(runner_.get(), &WorkerRunner::searchProgressed, search_page_, &SearchPagePlaceholder::SetProgress);
+  connect(runner_.get(), &WorkerRunner::headwordsFound, search_page_, &SearchResultsPage::AddResults);
+  connect(runner_.get(), &WorkerRunner::searchProgressed, search_page_, &SearchResultsPage::SetProgress);
   connect(runner_.get(), &WorkerRunner::finished, this,
           [this](int kind) { Dispatch(WM_MAIN_WORKERDONE, WM_MAIN_WORKERDONE, kind); });
-  connect(search_page_, &SearchPagePlaceholder::stopRequested, this, [this] { runner_->RequestStop(); });
+  // A stop is only asked for: the worker ends by its own steps, and its
+  // end arrives as WM_MAIN_WORKERDONE.
+  connect(search_page_, &SearchResultsPage::stopRequested, this, [this] { runner_->RequestStop(); });
+  connect(search_page_, &SearchResultsPage::translationReady, this, &MainDialog::ShowPageTranslation);
+  connect(search_page_, &SearchResultsPage::translationCleared, this, &MainDialog::ClearTranslation);
+  connect(search_page_, &SearchResultsPage::wheelStepped, word_list_page_, &WordListPage::StepLine);
+
+  // "Add to filtered": a double click or the context menu of either list.
+  connect(word_list_page_->listBox(), &HeadwordListBox::addToFilteredRequested, filtered_page_,
+          &FilteredListPage::AddWord);
+  connect(search_page_, &SearchResultsPage::addToFilteredRequested, filtered_page_, &FilteredListPage::AddWord);
 
   connect(&timer_, &QTimer::timeout, this, &MainDialog::OnTimer);
 }
@@ -426,6 +429,14 @@ void MainDialog::KeepFilteredList() {
 }
 
 void MainDialog::SaveFilteredLists() { filtered_store_.SaveChanged(); }
+
+void MainDialog::ShowPageTranslation(const TranslationResult& result) {
+  // An entry the user chose is a headword: the notice of a typed text
+  // that was not found gives way.
+  flow_.SetNotFound(false);
+  ShowTranslation(result);
+  ShowNotice(false);
+}
 
 void MainDialog::done(int result) {
   // Closing: stop a running worker, then let go of what the window holds.

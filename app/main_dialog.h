@@ -51,7 +51,7 @@ class FilteredListPage;
 class FontTable;
 class IconButtonBar;
 class NotFoundNotice;
-class SearchPagePlaceholder;
+class SearchResultsPage;
 class TranslationView;
 class WorkerRunner;
 class WordListPage;
@@ -143,7 +143,7 @@ class MainDialog : public QDialog {
   WordListPage* wordListPage() const { return word_list_page_; }
   FilteredListPage* filteredPage() const { return filtered_page_; }
   const FilteredListStore& filteredLists() const { return filtered_store_; }
-  SearchPagePlaceholder* searchPage() const { return search_page_; }
+  SearchResultsPage* searchPage() const { return search_page_; }
   TranslationView* translationView() const { return translation_view_; }
   NotFoundNotice* notFoundNotice() const { return not_found_notice_; }
   IconButtonBar* topBar() const { return top_bar_; }
@@ -181,6 +181,8 @@ class MainDialog : public QDialog {
   void KeepFilteredList();
   // Writes the filtered lists whose changes are not on disk yet.
   void SaveFilteredLists();
+  // The translation of an entry chosen on the filtered or search page.
+  void ShowPageTranslation(const TranslationResult& result);
   static QString DefaultLinkBase();
 
   // Lookup flow (main_dialog_lookup.cpp).
@@ -219,7 +221,7 @@ class MainDialog : public QDialog {
   QTabWidget* tabs_ = nullptr;
   WordListPage* word_list_page_ = nullptr;
   FilteredListPage* filtered_page_ = nullptr;
-  SearchPagePlaceholder* search_page_ = nullptr;
+  SearchResultsPage* search_page_ = nullptr;
   QWidget* virtual_keyboard_panel_ = nullptr;
   TranslationView* translation_view_ = nullptr;
   NotFoundNotice* not_found_notice_ = nullptr;

@@ -11,7 +11,6 @@
 
 #include "app/font_table.h"
 #include "app/main_dialog.h"
-#include "app/search_page_placeholder.h"
 #include "app/worker_runner.h"
 #include "controls/code_page_text.h"
 #include "controls/icon_button_bar.h"
@@ -19,6 +18,7 @@
 #include "views/filtered_list_page.h"
 #include "views/headword_list_box.h"
 #include "views/report_list_ctrl.h"
+#include "views/search_results_page.h"
 #include "views/not_found_notice.h"
 #include "views/translation_rows.h"
 #include "views/translation_view.h"
@@ -139,13 +139,14 @@ void MainDialog::ApplyDirectionToControls() {
   input_combo_->setFont(source_font);
   word_list_page_->SetSourceFont(source_font);
   filtered_page_->SetSourceFont(source_font);
-  search_page_->resultList()->setFont(source_font);
+  search_page_->SetSourceFont(source_font);
   translation_edit_->setFont(target_font);
   translation_view_->setFont(target_font);
   translation_view_->SetRowFont(target_font);
 
   word_list_page_->SetLanguages(sourceLanguage(), targetLanguage());
   filtered_page_->SetLanguages(sourceLanguage(), targetLanguage());
+  search_page_->SetLanguages(sourceLanguage(), targetLanguage());
   translation_view_->SetLanguageId(targetLanguage());
 }
 
@@ -179,6 +180,7 @@ void MainDialog::ShowPage(int index) {
     case kSearchPage:
       if (ready()) search_page_->SetProgress(1);
       search_page_->resultList()->setFocus();
+      search_page_->ShowResultTranslation();
       break;
     default:
       break;

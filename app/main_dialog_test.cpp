@@ -17,22 +17,25 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+#include <atomic>
 #include <memory>
 
 #include "app/font_table.h"
 #include "app/main_dialog.h"
 #include "app/main_messages.h"
-#include "app/search_page_placeholder.h"
 #include "controls/code_page_text.h"
 #include "controls/hyperlink_label.h"
 #include "controls/icon_button_bar.h"
 #include "engine/dictionary_database.h"
+#include "engine/headword_search_worker.h"
 #include "engine/test_dictionary.h"
 #include "resources/resources.h"
 #include "views/headword_list_box.h"
 #include "views/filtered_list_page.h"
 #include "views/not_found_notice.h"
 #include "views/report_list_ctrl.h"
+#include "views/search_results_page.h"
 #include "views/translation_view.h"
 #include "views/word_list_page.h"
 
@@ -536,6 +539,88 @@ class MainDialogTest : public QObject {
     }
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), QByteArray("dog\n"));
+  }
+
+  void SearchResultsShowTranslationsAndAddToFiltered() {
+    QTest::keyClicks(dialog_->inputCombo(), QStringLiteral("xq"));
+    QVERIFY(Shown(dialog_->notFoundNotice()));
+    dialog_->inputCombo()->setEditText(QStringLiteral("an"));
+    dialog_->Dispatch(WM_MAIN_SEARCH, WM_MAIN_SEARCH, 0);
+    QTRY_VERIFY(dialog_->ready());
+    HeadwordListBox* list = dialog_->searchPage()->resultList();
+    QCOMPARE(ListTexts(list), (QStringList{"abandon", "bank"}));
+    // Selecting a result shows its translation, not the notice.
+    const QPoint bank = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, bank);
+    QVERIFY(!dialog_->notFound());
+    QVERIFY(Shown(dialog_->translationView()));
+    QCOMPARE(Rows(), (QStringList{QStringLiteral("N|banka"), Utf8(" |kıyı")}));
+    // Double-clicking it twice adds it once.
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, bank);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, bank);
+    QCOMPARE(FilteredTexts(), QStringList{"bank"});
+    // The rows stay while other tabs are shown; coming back shows the
+    // selected result's translation.
+    dialog_->tabs()->setCurrentIndex(kWordListPage);
+    dialog_->tabs()->setCurrentIndex(kSearchPage);
+    QCOMPARE(ListTexts(list), (QStringList{"abandon", "bank"}));
+    QCOMPARE(Rows(), (QStringList{QStringLiteral("N|banka"), Utf8(" |kıyı")}));
+    // A change of direction empties them.
+    Reverse();
+    QCOMPARE(list->count(), 0);
+  }
+
+  void WheelOverSearchResultsAlsoMovesTheWordList() {
+    dialog_->inputCombo()->setEditText(QStringLiteral("a"));
+    dialog_->Dispatch(WM_MAIN_SEARCH, WM_MAIN_SEARCH, 0);
+    QTRY_VERIFY(dialog_->ready());
+    const int thumb = dialog_->wordListPage()->scrollBar()->value();
+    const int top = dialog_->wordListPage()->window().positionRow();
+    HeadwordListBox* list = dialog_->searchPage()->resultList();
+    QWheelEvent wheel(QPointF(10, 10), list->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->viewport(), &wheel);
+    QCOMPARE(dialog_->wordListPage()->window().positionRow(), top + 1);
+    QCOMPARE(dialog_->wordListPage()->scrollBar()->value(), thumb);
+  }
+
+  void StopButtonEndsTheSearchKeepingItsRows() {
+    const QString real = QStringLiteral(QUILLON_REAL_DATABASE_DIR);
+    if (!QDir(real).exists(QStringLiteral("l1_key.bin"))) QSKIP("the full dictionary is not built");
+    dialog_ = Open(real);
+    dialog_->show();
+    Reverse();  // Turkish
+    dialog_->inputCombo()->setEditText(QStringLiteral("a"));
+    std::atomic<bool> abort{false};
+    const uint32_t all = HeadwordSearchWorker(dialog_->database(), kLanguageTurkish, "a", abort, {});
+    dialog_->Dispatch(WM_MAIN_SEARCH, WM_MAIN_SEARCH, 0);
+    // Clicked at once (the scan of the whole index takes a few tens of
+    // milliseconds): the worker sees the request before it has gone far.
+    SearchResultsPage* page = dialog_->searchPage();
+    IconButtonBar* stop = page->stopBar();
+    QTest::mouseClick(stop, Qt::LeftButton, {}, stop->ButtonRect(0).center());
+    QTRY_VERIFY(dialog_->ready());
+    const int rows = page->resultList()->count();
+    QVERIFY2(uint32_t(rows) < all, qPrintable(QStringLiteral("%1 of %2").arg(rows).arg(all)));
+    QVERIFY(!page->isStopEnabled());
+    QCOMPARE(page->progressBar()->value(), page->progressBar()->minimum());
+    QTest::qWait(50);
+    QCOMPARE(page->resultList()->count(), rows);  // nothing arrives after the end
+  }
+
+  void SearchOnTheFullDictionaryListsEveryMatch() {
+    const QString real = QStringLiteral(QUILLON_REAL_DATABASE_DIR);
+    if (!QDir(real).exists(QStringLiteral("l1_key.bin"))) QSKIP("the full dictionary is not built");
+    dialog_ = Open(real);
+    Reverse();  // Turkish
+    dialog_->inputCombo()->setEditText(QStringLiteral("a"));
+    dialog_->Dispatch(WM_MAIN_SEARCH, WM_MAIN_SEARCH, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog_->ready(), 60000);
+    DictionaryDatabase* database = dialog_->database();
+    std::atomic<bool> abort{false};
+    const uint32_t expected = HeadwordSearchWorker(database, kLanguageTurkish, "a", abort, {});
+    QCOMPARE(uint32_t(dialog_->searchPage()->resultList()->count()), expected);
+    QVERIFY(expected > 20000);
   }
 
   void MissingDatabaseFailsToInitialise() {

@@ -13,6 +13,7 @@
 
 #include "engine/script_class.h"
 #include "views/clipboard_text.h"
+#include "views/list_context_menu.h"
 
 namespace quillon {
 
@@ -91,17 +92,8 @@ bool ReportListCtrl::CopyFocusedRow() {
 }
 
 void ReportListCtrl::FillContextMenu(QMenu* menu) {
-  auto add = [menu](const QString& text, bool enabled) {
-    QAction* action = menu->addAction(text);
-    action->setEnabled(enabled);
-    return action;
-  };
-  add(tr("Add to filtered"), false);
-  add(tr("Cut"), false);
-  QAction* copy = add(tr("Copy to clipboard"), focusedRow() >= 0);
-  connect(copy, &QAction::triggered, this, &ReportListCtrl::CopyFocusedRow);
-  add(tr("Paste"), false);
-  add(tr("Select all"), false);
+  const ListContextMenu actions = FillListContextMenu(menu, /*add_enabled=*/false, focusedRow() >= 0);
+  connect(actions.copy, &QAction::triggered, this, &ReportListCtrl::CopyFocusedRow);
 }
 
 void ReportListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -299,11 +299,21 @@ void WordListPageTest::wheelStepsOneLine() {
     QApplication::sendEvent(page_->listBox()->viewport(), &wheel);
   };
   QCOMPARE(TopHeadword(), 300);
-  turn(-360);  // three notches in one event: still one line
+  turn(-120);  // one notch, one line
   QCOMPARE(TopHeadword(), 301);
-  turn(-120);
+  // A fine wheel brings a notch in small parts: one line when it is whole.
+  turn(-40);
+  turn(-40);
+  QCOMPARE(TopHeadword(), 301);
+  turn(-40);
   QCOMPARE(TopHeadword(), 302);
-  turn(120);
+  turn(-60);
+  turn(60);  // turned back: the part turned down is forgotten
+  turn(60);
+  QCOMPARE(TopHeadword(), 301);
+  turn(-360);  // three notches in one event: three lines
+  QCOMPARE(TopHeadword(), 304);
+  turn(360);
   QCOMPARE(TopHeadword(), 301);
   turn(0);  // a sideways wheel moves nothing
   QCOMPARE(TopHeadword(), 301);
