@@ -103,12 +103,16 @@ void HeadwordListBox::AddSelectedRowToFiltered() {
   if (row >= 0) emit addToFilteredRequested(RowHeadwordOf(row));
 }
 
-void HeadwordListBox::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu menu(this);
+void HeadwordListBox::FillContextMenu(QMenu* menu) {
   const bool has_row = selectedRow() >= 0;
-  const ListContextMenu actions = FillListContextMenu(&menu, has_row, has_row);
+  const ListContextMenu actions = FillListContextMenu(menu, has_row, has_row);
   connect(actions.add_to_filtered, &QAction::triggered, this, &HeadwordListBox::AddSelectedRowToFiltered);
   connect(actions.copy, &QAction::triggered, this, &HeadwordListBox::CopySelectedRow);
+}
+
+void HeadwordListBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  FillContextMenu(&menu);
   menu.exec(event->globalPos());
 }
 

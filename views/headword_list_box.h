@@ -35,6 +35,8 @@
 #include <functional>
 #include <string>
 
+class QMenu;
+
 namespace quillon {
 
 class HeadwordListBox : public QListWidget {
@@ -66,6 +68,9 @@ class HeadwordListBox : public QListWidget {
   // without one.
   void CopySelectedRow();
   void AddSelectedRowToFiltered();
+  // The context menu: the lists' five commands, the two above live while
+  // a row is selected.
+  void FillContextMenu(QMenu* menu);
 
   // Dictionary language of the rows; right-to-left languages right-align them.
   int languageId() const { return language_id_; }
