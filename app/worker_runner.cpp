@@ -1,5 +1,6 @@
 #include "app/worker_runner.h"
 
+#include <QElapsedTimer>
 #include <utility>
 
 #include "engine/headword_search_worker.h"
@@ -23,8 +24,16 @@ void WorkerRunner::Post(uint64_t job, std::function<void()> fn) {
 
 void WorkerRunner::DeliverQueued() {
   // One at a time, so that a receiver that runs an event loop of its own
-  // still sees the output in order.
+  // still sees the output in order. A worker faster than the window can
+  // queue much: after a slice of time the rest waits for the next turn of
+  // the event loop, so that input and painting go on meanwhile.
+  QElapsedTimer slice;
+  slice.start();
   for (;;) {
+    if (slice.elapsed() >= kDeliverySliceMs) {
+      emit outputQueued();
+      return;
+    }
     Pending pending;
     {
       std::lock_guard<std::mutex> lock(queue_mutex_);

@@ -41,6 +41,10 @@ class WorkerRunner : public QObject {
   Q_OBJECT
 
  public:
+  // The longest the user-interface thread spends delivering queued output
+  // before it turns its event loop again.
+  static constexpr int kDeliverySliceMs = 8;
+
   explicit WorkerRunner(DictionaryDatabase* database, QObject* parent = nullptr);
   ~WorkerRunner() override;
 
