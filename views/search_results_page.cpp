@@ -38,7 +38,9 @@ SearchResultsPage::SearchResultsPage(DictionaryDatabase* database, QWidget* pare
   progress_bar_->setValue(1);
   stop_bar_->setObjectName(QStringLiteral("searchStopBar"));
   const int stop = stop_bar_->AddButton(QRect(0, 0, kStopSize, kStopSize), kStopIconSize, kStopCommand,
-                                        IconButtonBar::IconSet::FromIds(kIconStop, kIconStop + 1, kIconStop));
+                                        IconButtonBar::IconSet::FromIds(kIconStop, kIconStop + 1));
+  // Greyed while no search runs: a red square that looked live would invite
+  // clicks that do nothing.
   stop_bar_->SetToolTip(stop, tr("Stop"));
   stop_bar_->SetDisabled(0, true);
 
