@@ -10,7 +10,10 @@
 //                            worst of all iterations); stall_median_ms: the
 //                            median of each search's longest stall, which
 //                            says more on a busy machine, where the worst
-//                            one may be the system's doing.
+//                            one may be the system's doing; busy_ms: the
+//                            longest stretch of the thread's own processor
+//                            time between two turns, which leaves out the
+//                            time other processes held the processor.
 //   BM_SearchEngineOnly      HeadwordSearchWorker over the same index for
 //                            the same text, collecting the headwords in a
 //                            vector, with no window
@@ -33,6 +36,7 @@
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +73,13 @@ uint32_t EngineSearch(DictionaryDatabase* database, const std::string& text, std
   HeadwordSearchCallbacks callbacks;
   if (found != nullptr) callbacks.found = [found](const std::string& headword) { found->push_back(headword); };
   return HeadwordSearchWorker(database, kLanguageTurkish, text, abort, callbacks);
+}
+
+// Processor time of the calling thread.
+qint64 ThreadCpuNanoseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<qint64>(now.tv_sec) * 1000000000 + now.tv_nsec;
 }
 
 bool MakeSetup(Setup* setup) {
@@ -109,6 +120,8 @@ void BM_SearchToLastRowShown(benchmark::State& state) {
   // between two runs is the longest the window did not answer.
   QElapsedTimer clock;
   qint64 last_turn = 0;
+  qint64 last_turn_cpu = 0;
+  qint64 longest_busy = 0;
   qint64 longest_stall = 0;
   qint64 search_stall = 0;
   std::vector<qint64> search_stalls;
@@ -117,14 +130,20 @@ void BM_SearchToLastRowShown(benchmark::State& state) {
   turn.setInterval(0);
   QObject::connect(&turn, &QTimer::timeout, [&] {
     const qint64 now = clock.nsecsElapsed();
-    if (searching) search_stall = std::max(search_stall, now - last_turn);
+    const qint64 cpu = ThreadCpuNanoseconds();
+    if (searching) {
+      search_stall = std::max(search_stall, now - last_turn);
+      longest_busy = std::max(longest_busy, cpu - last_turn_cpu);
+    }
     last_turn = now;
+    last_turn_cpu = cpu;
   });
   clock.start();
   turn.start();
   for (auto _ : state) {
     dialog->inputCombo()->setEditText(QString::fromStdString(g_setup->text));
     last_turn = clock.nsecsElapsed();
+    last_turn_cpu = ThreadCpuNanoseconds();
     search_stall = 0;
     searching = true;
     dialog->Dispatch(WM_MAIN_SEARCH, WM_MAIN_SEARCH, 0);
@@ -143,6 +162,7 @@ void BM_SearchToLastRowShown(benchmark::State& state) {
   turn.stop();
   state.counters["rows"] = g_setup->expected;
   state.counters["stall_ms"] = static_cast<double>(longest_stall) / 1e6;
+  state.counters["busy_ms"] = static_cast<double>(longest_busy) / 1e6;
   if (!search_stalls.empty()) {
     std::nth_element(search_stalls.begin(), search_stalls.begin() + search_stalls.size() / 2, search_stalls.end());
     state.counters["stall_median_ms"] = static_cast<double>(search_stalls[search_stalls.size() / 2]) / 1e6;
