@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <csignal>
 #include <QTimer>
 #include <QUuid>
 #include <functional>
@@ -189,6 +190,24 @@ class DictionaryAppTest : public QObject {
     QCOMPARE(caption, QString::fromLatin1(kApplicationName));
     QCOMPARE(QCoreApplication::applicationName(), QString::fromLatin1(kApplicationName));
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Morvex"));
+  }
+
+  void TerminationSignalClosesTheWindowAndEndsWithZero() {
+    // Log-out sends SIGTERM and closes no window: the program closes it
+    // itself and ends as if the user had.
+    TempDir dir("app-database");
+    QVERIFY(WriteDatabase(SmallDictionarySource(), dir.path(), nullptr).ok());
+    DictionaryAppOptions options;
+    options.server_name = UniqueServerName();
+    options.database_dir = QString::fromStdString(dir.path());
+    DictionaryApp app(options);
+    MainDialog* started = nullptr;
+    connect(&app, &DictionaryApp::mainDialogStarted, this, [&](MainDialog* dialog) {
+      started = dialog;
+      QTimer::singleShot(0, dialog, [] { ::raise(SIGTERM); });
+    });
+    QCOMPARE(app.Run(), 0);
+    QVERIFY(started != nullptr);
   }
 
  private:
