@@ -168,10 +168,7 @@ class DictionaryAppTest : public QObject {
   void RunsTheWindowAndEndsWithZero() {
     TempDir dir("app-database");
     QVERIFY(WriteDatabase(SmallDictionarySource(), dir.path(), nullptr).ok());
-    DictionaryAppOptions options;
-    options.server_name = UniqueServerName();
-    options.database_dir = QString::fromStdString(dir.path());
-    DictionaryApp app(options);
+    DictionaryApp app(OptionsFor(dir));
 
     bool hidden_by_escape = false;
     QString caption;
@@ -197,10 +194,7 @@ class DictionaryAppTest : public QObject {
     // itself and ends as if the user had.
     TempDir dir("app-database");
     QVERIFY(WriteDatabase(SmallDictionarySource(), dir.path(), nullptr).ok());
-    DictionaryAppOptions options;
-    options.server_name = UniqueServerName();
-    options.database_dir = QString::fromStdString(dir.path());
-    DictionaryApp app(options);
+    DictionaryApp app(OptionsFor(dir));
     MainDialog* started = nullptr;
     connect(&app, &DictionaryApp::mainDialogStarted, this, [&](MainDialog* dialog) {
       started = dialog;
@@ -211,6 +205,14 @@ class DictionaryAppTest : public QObject {
   }
 
  private:
+  // A program of its own (socket name) on the dictionary in `dir`.
+  static DictionaryAppOptions OptionsFor(const TempDir& dir) {
+    DictionaryAppOptions options;
+    options.server_name = UniqueServerName();
+    options.database_dir = QString::fromStdString(dir.path());
+    return options;
+  }
+
   // Runs the program on an empty folder: `on_box` sees the error box, which
   // is then closed with its OK button. Returns the exit code.
   int RunWithoutDictionary(const std::function<void(QMessageBox*)>& on_box) {
