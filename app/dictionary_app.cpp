@@ -9,6 +9,7 @@
 #include "app/main_dialog.h"
 #include "app/main_messages.h"
 #include "app/single_instance.h"
+#include "app/termination_signal.h"
 
 namespace quillon {
 
@@ -66,6 +67,10 @@ int DictionaryApp::Run() {
   connect(&instance, &SingleInstance::showRequested, &dialog,
           [&dialog] { dialog.Dispatch(WM_MAIN_SHOWHIDE, WM_MAIN_SHOWHIDE, 1); });
   const ScopedEventFilter filter_scope(&key_filter);
+  // Log-out and `kill` close no window: they close this one, so that it
+  // ends as it does when the user closes it.
+  TerminationSignal termination;
+  connect(&termination, &TerminationSignal::terminationRequested, &dialog, &MainDialog::reject);
 
   const Status status = dialog.Initialise();
   if (!status.ok()) {

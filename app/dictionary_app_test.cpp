@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <csignal>
 #include <QTimer>
 #include <QUuid>
 #include <functional>
@@ -170,10 +171,7 @@ class DictionaryAppTest : public QObject {
   void RunsTheWindowAndEndsWithZero() {
     TempDir dir("app-database");
     QVERIFY(WriteDatabase(SmallDictionarySource(), dir.path(), nullptr).ok());
-    DictionaryAppOptions options;
-    options.server_name = UniqueServerName();
-    options.database_dir = QString::fromStdString(dir.path());
-    DictionaryApp app(options);
+    DictionaryApp app(OptionsFor(dir));
 
     bool hidden_by_escape = false;
     QString caption;
@@ -194,7 +192,30 @@ class DictionaryAppTest : public QObject {
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Morvex"));
   }
 
+  void TerminationSignalClosesTheWindowAndEndsWithZero() {
+    // Log-out sends SIGTERM and closes no window: the program closes it
+    // itself and ends as if the user had.
+    TempDir dir("app-database");
+    QVERIFY(WriteDatabase(SmallDictionarySource(), dir.path(), nullptr).ok());
+    DictionaryApp app(OptionsFor(dir));
+    MainDialog* started = nullptr;
+    connect(&app, &DictionaryApp::mainDialogStarted, this, [&](MainDialog* dialog) {
+      started = dialog;
+      QTimer::singleShot(0, dialog, [] { ::raise(SIGTERM); });
+    });
+    QCOMPARE(app.Run(), 0);
+    QVERIFY(started != nullptr);
+  }
+
  private:
+  // A program of its own (socket name) on the dictionary in `dir`.
+  static DictionaryAppOptions OptionsFor(const TempDir& dir) {
+    DictionaryAppOptions options;
+    options.server_name = UniqueServerName();
+    options.database_dir = QString::fromStdString(dir.path());
+    return options;
+  }
+
   // Runs the program on an empty folder: `on_box` sees the error box, which
   // is then closed with its OK button. Returns the exit code.
   int RunWithoutDictionary(const std::function<void(QMessageBox*)>& on_box) {

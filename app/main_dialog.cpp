@@ -9,24 +9,22 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QHeaderView>
 #include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <qdrawutil.h>
 
 #include "app/dictionary_app.h"
 #include "app/font_table.h"
 #include "app/main_messages.h"
-#include "app/search_page_placeholder.h"
 #include "app/worker_runner.h"
 #include "ui/settings_store.h"
 #include "controls/code_page_text.h"
@@ -34,7 +32,11 @@
 #include "engine/database_location.h"
 #include "engine/dictionary_database.h"
 #include "resources/resources.h"
+#include "views/filtered_list_page.h"
+#include "views/headword_list_box.h"
 #include "views/not_found_notice.h"
+#include "views/page_tab_ctrl.h"
+#include "views/search_results_page.h"
 #include "views/translation_view.h"
 #include "views/word_list_page.h"
 
@@ -77,7 +79,9 @@ MainDialog::MainDialog(const FontTable& fonts, MainDialogOptions options, QWidge
       flow_(database_.get()),
       runner_(std::make_unique<WorkerRunner>(database_.get())),
       units_(DialogUnits::DialogFont()),
-      link_base_(options_.link_base_dir.isEmpty() ? DefaultLinkBase() : options_.link_base_dir) {
+      link_base_(options_.link_base_dir.isEmpty() ? DefaultLinkBase() : options_.link_base_dir),
+      filtered_store_(options_.filtered_list_dir.isEmpty() ? FilteredListStore::DefaultDir()
+                                                           : options_.filtered_list_dir) {
   setObjectName(QStringLiteral("mainDialog"));
   setWindowTitle(QString::fromLatin1(kApplicationName));
   setWindowIcon(QIcon(IconResourcePath(kIconApplication)));
@@ -179,7 +183,7 @@ void MainDialog::CreateSearchBar() {
 }
 
 void MainDialog::CreatePages() {
-  tabs_ = new QTabWidget(this);
+  tabs_ = new PageTabCtrl(this);
   tabs_->setObjectName(QStringLiteral("pageTabs"));
   tabs_->setGeometry(units_.Rect(7, 47, 179, 121));
 
@@ -193,21 +197,14 @@ void MainDialog::CreatePages() {
   };
   word_list_page_->SetHost(std::move(host));
 
-  // The filtered list and the search page are built by their own work;
-  // until then they hold their places with plain lists.
-  auto* filtered_page = new QWidget;
-  filtered_page->setObjectName(QStringLiteral("filteredPage"));
-  filtered_list_ = new QListWidget(filtered_page);
-  filtered_list_->setObjectName(QStringLiteral("filteredList"));
-  auto* filtered_layout = new QVBoxLayout(filtered_page);
-  filtered_layout->setContentsMargins(2, 2, 2, 2);
-  filtered_layout->addWidget(filtered_list_);
+  filtered_page_ = new FilteredListPage(database_.get());
+  filtered_page_->setObjectName(QStringLiteral("filteredPage"));
 
-  search_page_ = new SearchPagePlaceholder;
+  search_page_ = new SearchResultsPage(database_.get());
   search_page_->setObjectName(QStringLiteral("searchPage"));
 
   tabs_->addTab(word_list_page_, QStringLiteral("Main"));
-  tabs_->addTab(filtered_page, QStringLiteral("Filtered"));
+  tabs_->addTab(filtered_page_, QStringLiteral("Filtered"));
   tabs_->addTab(search_page_, QStringLiteral("Query"));
 }
 
@@ -263,6 +260,16 @@ void MainDialog::ConnectSignals() {
   });
   connect(word_list_page_, &WordListPage::translationReady, this, &MainDialog::ShowTranslation);
   connect(word_list_page_, &WordListPage::historyEntryRequested, this, &MainDialog::InsertHistoryEntry);
+  connect(word_list_page_, &WordListPage::addToFilteredRequested, this,
+          [this](const std::string& headword) { filtered_page_->AddWord(headword); });
+
+  connect(filtered_page_, &FilteredListPage::listChanged, this, &MainDialog::KeepFilteredList);
+  connect(filtered_page_, &FilteredListPage::translationReady, this, &MainDialog::ShowPageTranslation);
+  connect(filtered_page_, &FilteredListPage::translationCleared, this, &MainDialog::ClearTranslation);
+  // The session may end without closing the window (log-out, quit): what
+  // the lists still hold unsaved is written then.
+  connect(qApp, &QCoreApplication::aboutToQuit, this, &MainDialog::SaveFilteredLists);
+  if (qGuiApp) connect(qGuiApp, &QGuiApplication::commitDataRequest, this, &MainDialog::SaveFilteredLists);
 
   connect(translation_view_, &TranslationView::rowDoubleClicked, this, &MainDialog::ReverseLookUp);
   connect(source_edit_, &QPlainTextEdit::textChanged, this, [this] { idle_ticks_ = 0; });
@@ -272,16 +279,21 @@ void MainDialog::ConnectSignals() {
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     translation_edit_->setPlainText(text);
   });
-  connect(runner_.get(), &WorkerRunner::headwordsFound, this, [this](const std::vector<std::string>& found) {
-    QStringList texts;
-    texts.reserve(static_cast<int>(found.size()));
-    for (const std::string& headword : found) texts.append(FromCodePage(headword, sourceLanguage()));
-    search_page_->AddResults(texts);
-  });
-  connect(runner_.get(), &WorkerRunner::searchProgressed, search_page_, &SearchPagePlaceholder::SetProgress);
+  connect(runner_.get(), &WorkerRunner::headwordsFound, search_page_, &SearchResultsPage::AddResults);
+  connect(runner_.get(), &WorkerRunner::searchProgressed, search_page_, &SearchResultsPage::SetProgress);
   connect(runner_.get(), &WorkerRunner::finished, this,
           [this](int kind) { Dispatch(WM_MAIN_WORKERDONE, WM_MAIN_WORKERDONE, kind); });
-  connect(search_page_, &SearchPagePlaceholder::stopRequested, this, [this] { runner_->RequestStop(); });
+  // A stop is only asked for: the worker ends by its own steps, and its
+  // end arrives as WM_MAIN_WORKERDONE.
+  connect(search_page_, &SearchResultsPage::stopRequested, this, [this] { runner_->RequestStop(); });
+  connect(search_page_, &SearchResultsPage::translationReady, this, &MainDialog::ShowPageTranslation);
+  connect(search_page_, &SearchResultsPage::translationCleared, this, &MainDialog::ClearTranslation);
+  connect(search_page_, &SearchResultsPage::wheelStepped, word_list_page_, &WordListPage::StepLine);
+
+  // "Add to filtered": a double click or the context menu of either list.
+  connect(word_list_page_->listBox(), &HeadwordListBox::addToFilteredRequested, filtered_page_,
+          &FilteredListPage::AddWord);
+  connect(search_page_, &SearchResultsPage::addToFilteredRequested, filtered_page_, &FilteredListPage::AddWord);
 
   connect(&timer_, &QTimer::timeout, this, &MainDialog::OnTimer);
 }
@@ -295,6 +307,7 @@ Status MainDialog::Initialise() {
   if (!status.ok()) return status;
 
   lookup_words_.clear();
+  filtered_store_.Load();
   FixGeometry();
 
   idle_ticks_ = kIdleTicksAtStart;
@@ -407,8 +420,23 @@ void MainDialog::StopWorkers() {
 
 void MainDialog::ReleaseResources() {
   ClearTranslation();
-  filtered_list_->clear();
+  SaveFilteredLists();
   timer_.stop();
+}
+
+void MainDialog::KeepFilteredList() {
+  // Written at once: the list on disk is the one the user sees.
+  filtered_store_.SetList(sourceLanguage(), filtered_page_->Entries());
+}
+
+void MainDialog::SaveFilteredLists() { filtered_store_.SaveChanged(); }
+
+void MainDialog::ShowPageTranslation(const TranslationResult& result) {
+  // An entry the user chose is a headword: the notice of a typed text
+  // that was not found gives way.
+  flow_.SetNotFound(false);
+  ShowTranslation(result);
+  ShowNotice(false);
 }
 
 void MainDialog::done(int result) {

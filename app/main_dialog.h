@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "app/dialog_units.h"
+#include "app/filtered_list_store.h"
 #include "app/lookup_flow.h"
 #include "engine/status.h"
 #include "input/input_combo_box.h"
@@ -41,7 +42,6 @@
 
 class QComboBox;
 class QLabel;
-class QListWidget;
 class QPlainTextEdit;
 class QTabWidget;
 class QToolButton;
@@ -49,13 +49,14 @@ class QToolButton;
 namespace quillon {
 
 class DictionaryDatabase;
+class FilteredListPage;
 class FontTable;
 class IconButtonBar;
 class ContextMenu;
 class NotFoundNotice;
 class PropertiesDialog;
 class SettingsStore;
-class SearchPagePlaceholder;
+class SearchResultsPage;
 class TranslationView;
 class WorkerRunner;
 class WordListPage;
@@ -70,6 +71,9 @@ struct MainDialogOptions {
   QString link_base_dir;
   // INI file of the settings; empty: the user's settings of the program.
   QString settings_file;
+  // Folder of the filtered lists "lang1.sav" and "lang2.sav"; empty: the
+  // per-user data folder.
+  QString filtered_list_dir;
 };
 
 // Tab pages, in the order of the tabs.
@@ -150,7 +154,9 @@ class MainDialog : public QDialog {
   QComboBox* inputCombo() const { return input_combo_; }
   QTabWidget* tabs() const { return tabs_; }
   WordListPage* wordListPage() const { return word_list_page_; }
-  SearchPagePlaceholder* searchPage() const { return search_page_; }
+  FilteredListPage* filteredPage() const { return filtered_page_; }
+  const FilteredListStore& filteredLists() const { return filtered_store_; }
+  SearchResultsPage* searchPage() const { return search_page_; }
   TranslationView* translationView() const { return translation_view_; }
   NotFoundNotice* notFoundNotice() const { return not_found_notice_; }
   IconButtonBar* topBar() const { return top_bar_; }
@@ -190,6 +196,12 @@ class MainDialog : public QDialog {
   void OnTimer();
   void StopWorkers();
   void ReleaseResources();
+  // Keeps the filtered page's rows as the list of the source language.
+  void KeepFilteredList();
+  // Writes the filtered lists whose changes are not on disk yet.
+  void SaveFilteredLists();
+  // The translation of an entry chosen on the filtered or search page.
+  void ShowPageTranslation(const TranslationResult& result);
   static QString DefaultLinkBase();
 
   // Settings and interface language (main_dialog_language.cpp).
@@ -224,6 +236,7 @@ class MainDialog : public QDialog {
   std::unique_ptr<WorkerRunner> runner_;
   DialogUnits units_;
   QString link_base_;
+  FilteredListStore filtered_store_;
 
   // Controls of the template, by role.
   IconButtonBar* top_bar_ = nullptr;
@@ -231,8 +244,8 @@ class MainDialog : public QDialog {
   InputComboBox* input_combo_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   WordListPage* word_list_page_ = nullptr;
-  QListWidget* filtered_list_ = nullptr;
-  SearchPagePlaceholder* search_page_ = nullptr;
+  FilteredListPage* filtered_page_ = nullptr;
+  SearchResultsPage* search_page_ = nullptr;
   QWidget* virtual_keyboard_panel_ = nullptr;
   TranslationView* translation_view_ = nullptr;
   NotFoundNotice* not_found_notice_ = nullptr;

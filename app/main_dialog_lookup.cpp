@@ -6,18 +6,19 @@
 
 #include <QComboBox>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPlainTextEdit>
 #include <QTabWidget>
 
 #include "app/font_table.h"
 #include "app/main_dialog.h"
-#include "app/search_page_placeholder.h"
 #include "app/worker_runner.h"
 #include "controls/code_page_text.h"
 #include "controls/icon_button_bar.h"
 #include "engine/dictionary_database.h"
+#include "views/filtered_list_page.h"
 #include "views/headword_list_box.h"
+#include "views/report_list_ctrl.h"
+#include "views/search_results_page.h"
 #include "views/not_found_notice.h"
 #include "views/translation_rows.h"
 #include "views/translation_view.h"
@@ -118,17 +119,16 @@ void MainDialog::ReverseLookUp(int row) {
 }
 
 void MainDialog::SetDirection(int new_source, int new_target) {
-  // The filtered list belongs to the source language it was made for; its
-  // page keeps one list per direction when it is built. Until then the
-  // view only starts empty.
-  filtered_list_->clear();
-
+  // The page's rows are already kept as the old source's list (every
+  // change is); it takes the list of the new source.
   flow_.SetDirection(Direction{new_source, new_target});
   ApplyDirectionToControls();
   ResetViews();
 
   top_bar_->SetState(kSourceFlagButton, FlagState(new_source));
   top_bar_->SetState(kTargetFlagButton, FlagState(new_target));
+  filtered_page_->SetEntries(filtered_store_.List(new_source));
+  if (tabs_->currentIndex() == kFilteredPage) filtered_page_->ShowEntryTranslation(-1);
 }
 
 void MainDialog::ApplyDirectionToControls() {
@@ -137,13 +137,15 @@ void MainDialog::ApplyDirectionToControls() {
   source_edit_->setFont(source_font);
   input_combo_->setFont(source_font);
   word_list_page_->SetSourceFont(source_font);
-  filtered_list_->setFont(source_font);
-  search_page_->resultList()->setFont(source_font);
+  filtered_page_->SetSourceFont(source_font);
+  search_page_->SetSourceFont(source_font);
   translation_edit_->setFont(target_font);
   translation_view_->setFont(target_font);
   translation_view_->SetRowFont(target_font);
 
   word_list_page_->SetLanguages(sourceLanguage(), targetLanguage());
+  filtered_page_->SetLanguages(sourceLanguage(), targetLanguage());
+  search_page_->SetLanguages(sourceLanguage(), targetLanguage());
   translation_view_->SetLanguageId(targetLanguage());
   input_combo_->SetLanguage(sourceLanguage());
   source_edit_->SetLanguage(sourceLanguage());
@@ -157,6 +159,9 @@ void MainDialog::ResetViews() {
   source_edit_->clear();
   input_combo_->clear();
   input_combo_->clearEditText();
+  // The emptied input was looked up in the old direction: the same text
+  // typed again is new, and returning to the word list looks nothing up.
+  flow_.ForgetLastInput();
   search_page_->ClearResults();
 }
 
@@ -170,11 +175,14 @@ void MainDialog::ShowPage(int index) {
       if (!flow_.lastInput().empty()) LookUpInput(QString::fromStdString(flow_.lastInput()));
       break;
     case kFilteredPage:
-      filtered_list_->setFocus();
+      filtered_page_->listView()->setFocus();
+      filtered_page_->ShowEntryTranslation(-1);
+      filtered_page_->update();
       break;
     case kSearchPage:
       if (ready()) search_page_->SetProgress(1);
       search_page_->resultList()->setFocus();
+      search_page_->ShowResultTranslation();
       break;
     default:
       break;

@@ -6,6 +6,7 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -15,23 +16,29 @@
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
+#include <atomic>
 #include <memory>
 
 #include "app/dictionary_app.h"
 #include "app/font_table.h"
 #include "app/main_dialog.h"
 #include "app/main_messages.h"
-#include "app/search_page_placeholder.h"
 #include "controls/code_page_text.h"
 #include "controls/hyperlink_label.h"
 #include "controls/icon_button_bar.h"
 #include "engine/dictionary_database.h"
+#include "engine/headword_search_worker.h"
 #include "engine/test_dictionary.h"
 #include "resources/resources.h"
 #include "ui/settings_folder.h"
 #include "views/headword_list_box.h"
+#include "views/filtered_list_page.h"
 #include "views/not_found_notice.h"
+#include "views/report_list_ctrl.h"
+#include "views/search_results_page.h"
 #include "views/translation_view.h"
 #include "views/word_list_page.h"
 
@@ -62,6 +69,7 @@ class MainDialogTest : public QObject {
   void init() {
     // Every test starts as a first run: no settings of the one before.
     QFile::remove(QSettings(QString::fromLatin1(kOrganizationName), QString::fromLatin1(kApplicationName)).fileName());
+    lists_ = std::make_unique<QTemporaryDir>();
     dialog_ = Open(QString::fromStdString(dir_.path()));
   }
   void cleanup() { dialog_.reset(); }
@@ -443,6 +451,186 @@ class MainDialogTest : public QObject {
     QCOMPARE(dialog_->sourceEdit()->height(), 1);
   }
 
+  // The faults a user met in the lists, one row each.
+  void ListFaults_data() {
+    QTest::addColumn<QString>("fault");
+    QTest::newRow("double-clicking a word adds it to the filtered list") << "double click adds";
+    QTest::newRow("the filtered list is kept per direction") << "kept per direction";
+    QTest::newRow("tab switch after a reverse lookup looks nothing up") << "reverse then tabs";
+    QTest::newRow("the same word typed after a reverse lookup is looked up") << "reverse then same word";
+  }
+  void ListFaults() {
+    QFETCH(QString, fault);
+    if (fault == QLatin1String("double click adds")) {
+      QTest::keyClicks(dialog_->inputCombo(), QStringLiteral("bank"));
+      DoubleClickWordListRow(QStringLiteral("bank"));
+      DoubleClickWordListRow(QStringLiteral("bank"));  // the last entry again: kept once
+      DoubleClickWordListRow(QStringLiteral("apple"));
+      QCOMPARE(FilteredTexts(), (QStringList{"bank", "apple"}));
+      // Shown on the Filtered tab, and its entries translate.
+      dialog_->tabs()->setCurrentIndex(kFilteredPage);
+      QCOMPARE(Rows(), QStringList());  // no entry chosen yet
+      ReportListCtrl* list = dialog_->filteredPage()->listView();
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(1)).center());
+      QCOMPARE(Rows(), QStringList{"N|elma"});
+    } else if (fault == QLatin1String("kept per direction")) {
+      dialog_->filteredPage()->AddWord("bank");
+      Reverse();
+      QCOMPARE(FilteredTexts(), QStringList());
+      dialog_->filteredPage()->AddWord("k\xFDy\xFD");
+      Reverse();
+      QCOMPARE(FilteredTexts(), QStringList{"bank"});
+      Reverse();
+      QCOMPARE(FilteredTexts(), QStringList{Utf8("kıyı")});
+    } else if (fault == QLatin1String("reverse then tabs")) {
+      QTest::keyClicks(dialog_->inputCombo(), QStringLiteral("bank"));
+      DoubleClickRow(1);  // kıyı, now in Turkish
+      QCOMPARE(SelectedHeadword(), Utf8("kıyı"));
+      dialog_->tabs()->setCurrentIndex(kFilteredPage);
+      dialog_->tabs()->setCurrentIndex(kWordListPage);
+      QCOMPARE(SelectedHeadword(), Utf8("kıyı"));
+      QVERIFY(!dialog_->notFound());
+      QVERIFY(!Shown(dialog_->notFoundNotice()));
+      QCOMPARE(Rows(), QStringList{"N|bank"});
+    } else if (fault == QLatin1String("reverse then same word")) {
+      QTest::keyClicks(dialog_->inputCombo(), QStringLiteral("bank"));
+      DoubleClickRow(1);  // kıyı, now in Turkish
+      // Pasted whole, as the input's context menu does.
+      dialog_->inputCombo()->setEditText(QStringLiteral("bank"));
+      dialog_->OnInputChanged();
+      QCOMPARE(SelectedHeadword(), QStringLiteral("banka"));
+      QCOMPARE(Rows(), QStringList{"N|bank"});
+    }
+  }
+
+  void FilteredListsSurviveARestart() {
+    dialog_->filteredPage()->AddWord("bank");
+    dialog_->filteredPage()->AddWord("apple");
+    Reverse();
+    dialog_->filteredPage()->AddWord("elma");
+    // Saved at each change, into the given folder.
+    QVERIFY(QFile::exists(QDir(lists_->path()).filePath(QStringLiteral("lang1.sav"))));
+    dialog_->close();
+    dialog_ = Open(QString::fromStdString(dir_.path()));
+    // The settings kept the direction it closed in: Turkish first.
+    QCOMPARE(dialog_->sourceLanguage(), kLanguageTurkish);
+    QCOMPARE(FilteredTexts(), QStringList{"elma"});
+    Reverse();
+    QCOMPARE(FilteredTexts(), (QStringList{"bank", "apple"}));
+  }
+
+  void FilteredEntryShowsItsTranslationOverTheNotice() {
+    dialog_->filteredPage()->AddWord("bank");
+    QTest::keyClicks(dialog_->inputCombo(), QStringLiteral("xq"));
+    QVERIFY(Shown(dialog_->notFoundNotice()));
+    dialog_->tabs()->setCurrentIndex(kFilteredPage);
+    ReportListCtrl* list = dialog_->filteredPage()->listView();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->topLevelItem(0)).center());
+    QVERIFY(!dialog_->notFound());
+    QVERIFY(Shown(dialog_->translationView()));
+    QCOMPARE(Rows(), (QStringList{QStringLiteral("N|banka"), Utf8(" |kıyı")}));
+  }
+
+  void WindowThatFailedToOpenSavesNoList() {
+    QFile file(QDir(lists_->path()).filePath(QStringLiteral("lang1.sav")));
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("dog\n");
+    file.close();
+    TempDir empty("main-dialog-empty");
+    MainDialogOptions options;
+    options.database_dir = QString::fromStdString(empty.path());
+    options.filtered_list_dir = lists_->path();
+    {
+      MainDialog dialog(*fonts_, options);
+      QVERIFY(!dialog.Initialise().ok());
+      dialog.close();
+    }
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), QByteArray("dog\n"));
+  }
+
+  void SearchResultsShowTranslationsAndAddToFiltered() {
+    QTest::keyClicks(dialog_->inputCombo(), QStringLiteral("xq"));
+    QVERIFY(Shown(dialog_->notFoundNotice()));
+    dialog_->inputCombo()->setEditText(QStringLiteral("an"));
+    dialog_->Dispatch(WM_MAIN_SEARCH, WM_MAIN_SEARCH, 0);
+    QTRY_VERIFY(dialog_->ready());
+    HeadwordListBox* list = dialog_->searchPage()->resultList();
+    QCOMPARE(ListTexts(list), (QStringList{"abandon", "bank"}));
+    // Selecting a result shows its translation, not the notice.
+    const QPoint bank = list->visualItemRect(list->item(1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, bank);
+    QVERIFY(!dialog_->notFound());
+    QVERIFY(Shown(dialog_->translationView()));
+    QCOMPARE(Rows(), (QStringList{QStringLiteral("N|banka"), Utf8(" |kıyı")}));
+    // Double-clicking it twice adds it once.
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, bank);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, bank);
+    QCOMPARE(FilteredTexts(), QStringList{"bank"});
+    // The rows stay while other tabs are shown; coming back shows the
+    // selected result's translation.
+    dialog_->tabs()->setCurrentIndex(kWordListPage);
+    dialog_->tabs()->setCurrentIndex(kSearchPage);
+    QCOMPARE(ListTexts(list), (QStringList{"abandon", "bank"}));
+    QCOMPARE(Rows(), (QStringList{QStringLiteral("N|banka"), Utf8(" |kıyı")}));
+    // A change of direction empties them.
+    Reverse();
+    QCOMPARE(list->count(), 0);
+  }
+
+  void WheelOverSearchResultsAlsoMovesTheWordList() {
+    dialog_->inputCombo()->setEditText(QStringLiteral("a"));
+    dialog_->Dispatch(WM_MAIN_SEARCH, WM_MAIN_SEARCH, 0);
+    QTRY_VERIFY(dialog_->ready());
+    const int thumb = dialog_->wordListPage()->scrollBar()->value();
+    const int top = dialog_->wordListPage()->window().positionRow();
+    HeadwordListBox* list = dialog_->searchPage()->resultList();
+    QWheelEvent wheel(QPointF(10, 10), list->viewport()->mapToGlobal(QPointF(10, 10)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(list->viewport(), &wheel);
+    QCOMPARE(dialog_->wordListPage()->window().positionRow(), top + 1);
+    QCOMPARE(dialog_->wordListPage()->scrollBar()->value(), thumb);
+  }
+
+  void StopButtonEndsTheSearchKeepingItsRows() {
+    const QString real = QStringLiteral(QUILLON_REAL_DATABASE_DIR);
+    if (!QDir(real).exists(QStringLiteral("l1_key.bin"))) QSKIP("the full dictionary is not built");
+    dialog_ = Open(real);
+    dialog_->show();
+    Reverse();  // Turkish
+    dialog_->inputCombo()->setEditText(QStringLiteral("a"));
+    std::atomic<bool> abort{false};
+    const uint32_t all = HeadwordSearchWorker(dialog_->database(), kLanguageTurkish, "a", abort, {});
+    dialog_->Dispatch(WM_MAIN_SEARCH, WM_MAIN_SEARCH, 0);
+    // Clicked at once (the scan of the whole index takes a few tens of
+    // milliseconds): the worker sees the request before it has gone far.
+    SearchResultsPage* page = dialog_->searchPage();
+    IconButtonBar* stop = page->stopBar();
+    QTest::mouseClick(stop, Qt::LeftButton, {}, stop->ButtonRect(0).center());
+    QTRY_VERIFY(dialog_->ready());
+    const int rows = page->resultList()->count();
+    QVERIFY2(uint32_t(rows) < all, qPrintable(QStringLiteral("%1 of %2").arg(rows).arg(all)));
+    QVERIFY(!page->isStopEnabled());
+    QCOMPARE(page->progressBar()->value(), page->progressBar()->minimum());
+    QTest::qWait(50);
+    QCOMPARE(page->resultList()->count(), rows);  // nothing arrives after the end
+  }
+
+  void SearchOnTheFullDictionaryListsEveryMatch() {
+    const QString real = QStringLiteral(QUILLON_REAL_DATABASE_DIR);
+    if (!QDir(real).exists(QStringLiteral("l1_key.bin"))) QSKIP("the full dictionary is not built");
+    dialog_ = Open(real);
+    Reverse();  // Turkish
+    dialog_->inputCombo()->setEditText(QStringLiteral("a"));
+    dialog_->Dispatch(WM_MAIN_SEARCH, WM_MAIN_SEARCH, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog_->ready(), 60000);
+    DictionaryDatabase* database = dialog_->database();
+    std::atomic<bool> abort{false};
+    const uint32_t expected = HeadwordSearchWorker(database, kLanguageTurkish, "a", abort, {});
+    QCOMPARE(uint32_t(dialog_->searchPage()->resultList()->count()), expected);
+    QVERIFY(expected > 20000);
+  }
+
   void MissingDatabaseFailsToInitialise() {
     TempDir empty("main-dialog-empty");
     MainDialogOptions options;
@@ -458,6 +646,7 @@ class MainDialogTest : public QObject {
   std::unique_ptr<MainDialog> Open(const QString& database_dir) {
     MainDialogOptions options;
     options.database_dir = database_dir;
+    options.filtered_list_dir = lists_->path();
     auto dialog = std::make_unique<MainDialog>(*fonts_, options);
     const Status status = dialog->Initialise();
     if (!status.ok()) qFatal("%s", status.ToString().c_str());
@@ -493,6 +682,24 @@ class MainDialogTest : public QObject {
     return texts;
   }
 
+  QStringList FilteredTexts() const {
+    QStringList texts;
+    ReportListCtrl* list = dialog_->filteredPage()->listView();
+    for (int row = 0; row < list->rowCount(); ++row) texts << list->CellText(row, 0);
+    return texts;
+  }
+
+  void Reverse() { dialog_->Dispatch(WM_MAIN_CHANGEDIRECTION, WM_MAIN_CHANGEDIRECTION, 0); }
+
+  void DoubleClickWordListRow(const QString& text) {
+    HeadwordListBox* list = dialog_->wordListPage()->listBox();
+    const QList<QListWidgetItem*> items = list->findItems(text, Qt::MatchExactly);
+    QVERIFY(!items.isEmpty());
+    const QPoint center = list->visualItemRect(items.first()).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, center);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, center);
+  }
+
   void DoubleClickRow(int row) {
     TranslationView* view = dialog_->translationView();
     const QRect rect = view->visualItemRect(view->topLevelItem(row));
@@ -501,6 +708,7 @@ class MainDialogTest : public QObject {
 
   TempDir dir_{"main-dialog-test"};
   std::unique_ptr<FontTable> fonts_;
+  std::unique_ptr<QTemporaryDir> lists_;  // the filtered lists of this test
   std::unique_ptr<MainDialog> dialog_;
 };
 

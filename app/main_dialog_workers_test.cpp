@@ -6,16 +6,17 @@
 
 #include <QComboBox>
 #include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <QTest>
 #include <memory>
 
 #include "app/font_table.h"
 #include "app/main_dialog.h"
 #include "app/main_messages.h"
-#include "app/search_page_placeholder.h"
 #include "engine/dictionary_database.h"
 #include "engine/test_dictionary.h"
 #include "resources/resources.h"
+#include "views/search_results_page.h"
 #include "ui/settings_folder.h"
 
 namespace quillon {
@@ -47,6 +48,7 @@ class MainDialogWorkersTest : public QObject {
   void init() {
     MainDialogOptions options;
     options.database_dir = QString::fromStdString(dir_.path());
+    options.filtered_list_dir = lists_.path();
     dialog_ = std::make_unique<MainDialog>(*fonts_, options);
     QVERIFY(dialog_->Initialise().ok());
   }
@@ -95,6 +97,7 @@ class MainDialogWorkersTest : public QObject {
 
  private:
   TempDir dir_{"main-dialog-workers"};
+  QTemporaryDir lists_;
   std::unique_ptr<FontTable> fonts_;
   std::unique_ptr<MainDialog> dialog_;
 };

@@ -1,5 +1,6 @@
 #include "app/worker_runner.h"
 
+#include <QElapsedTimer>
 #include <utility>
 
 #include "engine/headword_search_worker.h"
@@ -9,6 +10,11 @@ namespace quillon {
 
 WorkerRunner::WorkerRunner(DictionaryDatabase* database, QObject* parent) : QObject(parent), database_(database) {
   connect(this, &WorkerRunner::outputQueued, this, &WorkerRunner::DeliverQueued, Qt::QueuedConnection);
+  // Resumes a delivery cut short, once the event loop has turned: a timer,
+  // not a posted event, which the loop would run in the same turn.
+  resume_delivery_.setSingleShot(true);
+  resume_delivery_.setInterval(0);
+  connect(&resume_delivery_, &QTimer::timeout, this, &WorkerRunner::DeliverQueued);
 }
 
 WorkerRunner::~WorkerRunner() { Stop(); }
@@ -27,8 +33,18 @@ void WorkerRunner::Post(uint64_t job, std::function<void()> fn) {
 
 void WorkerRunner::DeliverQueued() {
   // One at a time, so that a receiver that runs an event loop of its own
-  // still sees the output in order.
+  // still sees the output in order. A worker faster than the window can
+  // queue much: after a slice of time the rest waits for the next turn of
+  // the event loop, so that input and painting go on meanwhile. Until then
+  // the worker's further wake-ups deliver nothing.
+  if (resume_delivery_.isActive()) return;
+  QElapsedTimer slice;
+  slice.start();
   for (;;) {
+    if (slice.elapsed() >= kDeliverySliceMs) {
+      resume_delivery_.start();
+      return;
+    }
     Pending pending;
     {
       std::lock_guard<std::mutex> lock(queue_mutex_);

@@ -22,6 +22,7 @@
 #define QUILLON_APP_WORKER_RUNNER_H_
 
 #include <QObject>
+#include <QTimer>
 #include <atomic>
 #include <cstdint>
 #include <deque>
@@ -41,6 +42,10 @@ class WorkerRunner : public QObject {
   Q_OBJECT
 
  public:
+  // The longest the user-interface thread spends delivering queued output
+  // before it turns its event loop again.
+  static constexpr int kDeliverySliceMs = 16;
+
   explicit WorkerRunner(DictionaryDatabase* database, QObject* parent = nullptr);
   ~WorkerRunner() override;
 
@@ -96,6 +101,7 @@ class WorkerRunner : public QObject {
   uint64_t job_ = 0;  // number of the current job; written on the UI thread only
   std::mutex queue_mutex_;
   std::deque<Pending> queue_;  // guarded by queue_mutex_
+  QTimer resume_delivery_;
   std::atomic<bool> abort_{true};
   bool ready_ = true;
 };

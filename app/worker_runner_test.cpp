@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QThread>
 #include <atomic>
+#include <QTimer>
+#include <algorithm>
 #include <memory>
 
 #include "app/worker_runner.h"
@@ -102,6 +104,36 @@ class WorkerRunnerTest : public QObject {
     QCOMPARE(progress.front(), 10);
     QCOMPARE(progress[progress.size() - 2], kManyHeadwords / 10);
     QCOMPARE(progress.back(), 0);
+  }
+
+  void SlowReceiverLetsTheEventLoopTurn() {
+    // A window slower than the worker: every batch takes the receiver 2 ms
+    // (30 batches). Delivery stops after each slice so that input and
+    // painting go on; all output still arrives, in order, before the end.
+    WorkerRunner runner(&many_);
+    std::vector<std::string> found;
+    bool finished_seen = false;
+    bool late_output = false;
+    connect(&runner, &WorkerRunner::headwordsFound, this, [&](const std::vector<std::string>& batch) {
+      late_output = late_output || finished_seen;
+      QThread::msleep(2);
+      found.insert(found.end(), batch.begin(), batch.end());
+    });
+    connect(&runner, &WorkerRunner::finished, this, [&] { finished_seen = true; });
+    int turns_while_delivering = 0;
+    QTimer turn;
+    turn.setInterval(0);
+    connect(&turn, &QTimer::timeout, this, [&] {
+      if (!found.empty() && !finished_seen) ++turns_while_delivering;
+    });
+    turn.start();
+    runner.StartHeadwordSearch(kLanguageEnglish, "WORD");
+    QTRY_VERIFY_WITH_TIMEOUT(finished_seen, 20000);
+    runner.Finish(kSearchWorker);
+    QVERIFY(!late_output);
+    QCOMPARE(found.size(), size_t{kManyHeadwords});
+    QVERIFY(std::is_sorted(found.begin(), found.end()));
+    QVERIFY2(turns_while_delivering >= 2, qPrintable(QString::number(turns_while_delivering)));
   }
 
   void PhraseTranslationShowsItsOutput() {

@@ -7,6 +7,9 @@
 #                          FreeDict packages are installed; the build compiles it)
 #   main_window_bench      a keystroke until the window shows the rows, and a word
 #                          list re-fill (headless, QT_QPA_PLATFORM=offscreen)
+#   search_results_bench   a 33,000-headword search through the window until its
+#                          last row is shown, with the window's longest stall
+#                          (real dictionary only)
 #
 # Usage: bash scripts/run-benchmarks.sh [Google Benchmark flags...]
 #   e.g. --benchmark_filter=FindEntry; the flags go to every benchmark.
@@ -28,7 +31,7 @@ DIR="$QUILLON_BUILD_ROOT/build-bench"
 MIN_TIME="${QUILLON_BENCH_MIN_TIME:-0.5}"
 REPETITIONS="${QUILLON_BENCH_REPETITIONS:-3}"
 OUTPUT="${QUILLON_BENCH_OUTPUT:-$QUILLON_BUILD_ROOT/build-logs/benchmarks.txt}"
-BENCHMARKS=(headword_index_bench database_bench real_database_bench main_window_bench)
+BENCHMARKS=(headword_index_bench database_bench real_database_bench main_window_bench search_results_bench)
 
 section "Release build of the benchmarks ($DIR)"
 configure "$DIR" -DCMAKE_BUILD_TYPE=Release -DQUILLON_BUILD_BENCH=ON \

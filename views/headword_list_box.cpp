@@ -3,14 +3,19 @@
 
 #include "views/headword_list_box.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <QWheelEvent>
 #include <algorithm>
 
+#include "controls/code_page_text.h"
 #include "engine/script_class.h"
+#include "views/clipboard_text.h"
+#include "views/list_context_menu.h"
 
 namespace quillon {
 
@@ -74,6 +79,43 @@ HeadwordListBox::HeadwordListBox(QWidget* parent) : QListWidget(parent) {
 
 void HeadwordListBox::SetKeyHandler(KeyHandler handler) { key_handler_ = std::move(handler); }
 
+void HeadwordListBox::SetScrollsItself(bool scrolls) {
+  scrolls_itself_ = scrolls;
+  setVerticalScrollBarPolicy(scrolls ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+  setAutoScroll(scrolls);
+  setFrameShape(scrolls ? QFrame::StyledPanel : QFrame::NoFrame);
+}
+
+std::string HeadwordListBox::RowHeadwordOf(int row) const {
+  if (row < 0 || row >= count()) return std::string();
+  if (row_headword_) return row_headword_(row);
+  return ToCodePage(item(row)->text(), language_id_);
+}
+
+void HeadwordListBox::CopySelectedRow() {
+  const int row = selectedRow();
+  if (row < 0) return;
+  CopyTextToClipboard(FromCodePage(RowHeadwordOf(row), language_id_), language_id_);
+}
+
+void HeadwordListBox::AddSelectedRowToFiltered() {
+  const int row = selectedRow();
+  if (row >= 0) emit addToFilteredRequested(RowHeadwordOf(row));
+}
+
+void HeadwordListBox::FillContextMenu(QMenu* menu) {
+  const bool has_row = selectedRow() >= 0;
+  const ListContextMenu actions = FillListContextMenu(menu, has_row, has_row);
+  connect(actions.add_to_filtered, &QAction::triggered, this, &HeadwordListBox::AddSelectedRowToFiltered);
+  connect(actions.copy, &QAction::triggered, this, &HeadwordListBox::CopySelectedRow);
+}
+
+void HeadwordListBox::contextMenuEvent(QContextMenuEvent* event) {
+  QMenu menu(this);
+  FillContextMenu(&menu);
+  menu.exec(event->globalPos());
+}
+
 void HeadwordListBox::SetLanguageId(int language) {
   language_id_ = language;
   viewport()->update();
@@ -95,6 +137,7 @@ void HeadwordListBox::SetTopRow(int row) {
 }
 
 void HeadwordListBox::ApplyWantedTop() {
+  if (scrolls_itself_) return;
   // A hidden list is laid out only when it is shown: its range was wrong
   // when the owner last set the top row.
   doItemsLayout();
@@ -157,9 +200,21 @@ void HeadwordListBox::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void HeadwordListBox::wheelEvent(QWheelEvent* event) {
+  // A fine-grained wheel or touchpad sends a notch in many small events; a
+  // turn back starts the count again.
   const int delta = event->angleDelta().y();
-  if (delta != 0) emit wheelStepped(delta < 0);
-  event->accept();
+  if (wheel_angle_ != 0 && delta != 0 && (delta < 0) != (wheel_angle_ < 0)) wheel_angle_ = 0;
+  wheel_angle_ += delta;
+  while (wheel_angle_ >= kWheelNotch || wheel_angle_ <= -kWheelNotch) {
+    const bool down = wheel_angle_ < 0;
+    wheel_angle_ += down ? kWheelNotch : -kWheelNotch;
+    emit wheelStepped(down);
+  }
+  if (scrolls_itself_) {
+    QListWidget::wheelEvent(event);
+  } else {
+    event->accept();
+  }
 }
 
 void HeadwordListBox::resizeEvent(QResizeEvent* event) {

@@ -1,18 +1,26 @@
-// HeadwordListBox is the list of headwords on the word list page (and later
-// the search results): fixed rows in the font of the source language, one
-// selectable row, no scroll bar of its own. Its owner moves it row by row:
-// the page holds a window of the index in it and scrolls it through
-// SetTopRow and SelectRow.
+// HeadwordListBox is the list of headwords on the word list page and on the
+// search results page: fixed rows in the font of the source language, drawn
+// by the list itself, aligned by the language, one selectable row.
+//
+// On the word list it has no scroll bar of its own: its owner moves it row
+// by row, holding a window of the index in it (SetTopRow and SelectRow). On
+// the search results it scrolls itself (SetScrollsItself).
 //
 // Input goes to the owner first:
 //   - every key is offered to the key handler before the list's own action
 //     (as a Windows list box asks its owner with WM_VKEYTOITEM); a handler
 //     that returns true has carried out the key entirely;
-//   - each wheel event becomes one wheelStepped signal, whatever its size,
-//     and the list does not scroll by itself;
+//   - each notch of the wheel (120 units of angle, however many events
+//     bring them) becomes one wheelStepped signal; a list that scrolls
+//     itself scrolls as well;
 //   - a selection made by the user (mouse button released over a row, or a
 //     key the list carried out) is reported by selectionChangedByUser;
 //     selections made through SelectRow are not.
+//
+// Its context menu copies the selected row's headword to the clipboard or
+// asks for it to be added to the filtered list (addToFilteredRequested). A
+// row may show an abbreviation of its headword; the owner then says what
+// the full headword of a row is (SetRowHeadword).
 //
 // The owner can cap the rows in view (SetMaxVisibleRows): the rows then grow
 // taller instead of showing more.
@@ -27,6 +35,8 @@
 #include <functional>
 #include <string>
 
+class QMenu;
+
 namespace quillon {
 
 class HeadwordListBox : public QListWidget {
@@ -36,10 +46,31 @@ class HeadwordListBox : public QListWidget {
   // Returns true when it has carried out the key (the list then does nothing
   // more), false to let the list act on it.
   using KeyHandler = std::function<bool(const QKeyEvent& event)>;
+  // The full headword (code-page bytes) of a row.
+  using RowHeadword = std::function<std::string(int row)>;
+
+  // Wheel angle of one notch.
+  static constexpr int kWheelNotch = 120;
 
   explicit HeadwordListBox(QWidget* parent = nullptr);
 
   void SetKeyHandler(KeyHandler handler);
+  // Unset: a row's headword is its text in the list's code page.
+  void SetRowHeadword(RowHeadword headword) { row_headword_ = std::move(headword); }
+  std::string RowHeadwordOf(int row) const;
+
+  // A list that scrolls itself has a vertical scroll bar and a frame, and
+  // follows its selection; the owner does not place its top row.
+  void SetScrollsItself(bool scrolls);
+  bool scrollsItself() const { return scrolls_itself_; }
+
+  // "Copy to clipboard" and "Add to filtered" on the selected row; nothing
+  // without one.
+  void CopySelectedRow();
+  void AddSelectedRowToFiltered();
+  // The context menu: the lists' five commands, the two above live while
+  // a row is selected.
+  void FillContextMenu(QMenu* menu);
 
   // Dictionary language of the rows; right-to-left languages right-align them.
   int languageId() const { return language_id_; }
@@ -80,12 +111,15 @@ class HeadwordListBox : public QListWidget {
   void doubleClickedByUser();
   // One wheel event over the list: down for a wheel turned towards the user.
   void wheelStepped(bool down);
+  // "Add to filtered" was chosen for a headword (code-page bytes).
+  void addToFilteredRequested(const std::string& headword);
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void wheelEvent(QWheelEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void changeEvent(QEvent* event) override;
@@ -95,6 +129,9 @@ class HeadwordListBox : public QListWidget {
   void ApplyWantedTop();
 
   KeyHandler key_handler_;
+  RowHeadword row_headword_;
+  bool scrolls_itself_ = false;
+  int wheel_angle_ = 0;  // angle of a notch not yet complete
   int language_id_ = 0;
   std::string full_headword_;
   int max_visible_rows_ = 0;  // 0: no cap

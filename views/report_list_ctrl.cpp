@@ -3,9 +3,7 @@
 
 #include "views/report_list_ctrl.h"
 
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -14,6 +12,8 @@
 #include <cmath>
 
 #include "engine/script_class.h"
+#include "views/clipboard_text.h"
+#include "views/list_context_menu.h"
 
 namespace quillon {
 
@@ -87,22 +87,13 @@ int ReportListCtrl::focusedRow() const {
 bool ReportListCtrl::CopyFocusedRow() {
   const int row = focusedRow();
   if (row < 0 || columnCount() == 0) return false;
-  QGuiApplication::clipboard()->setText(CellText(row, columnCount() - 1));
+  CopyTextToClipboard(CellText(row, columnCount() - 1), language_id_);
   return true;
 }
 
 void ReportListCtrl::FillContextMenu(QMenu* menu) {
-  auto add = [menu](const QString& text, bool enabled) {
-    QAction* action = menu->addAction(text);
-    action->setEnabled(enabled);
-    return action;
-  };
-  add(tr("Add to filtered"), false);
-  add(tr("Cut"), false);
-  QAction* copy = add(tr("Copy to clipboard"), focusedRow() >= 0);
-  connect(copy, &QAction::triggered, this, &ReportListCtrl::CopyFocusedRow);
-  add(tr("Paste"), false);
-  add(tr("Select all"), false);
+  const ListContextMenu actions = FillListContextMenu(menu, /*add_enabled=*/false, focusedRow() >= 0);
+  connect(actions.copy, &QAction::triggered, this, &ReportListCtrl::CopyFocusedRow);
 }
 
 void ReportListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {

@@ -71,6 +71,12 @@ WordListPage::WordListPage(DictionaryDatabase* database, QWidget* parent)
       dwell_timer_(new QTimer(this)) {
   list_->SetMaxVisibleRows(kMaxVisibleRows);
   list_->SetKeyHandler([this](const QKeyEvent& event) { return HandleKey(event); });
+  // A row may show "» fast" for "run: fast": copies and the filtered list
+  // take the headword the row stands for.
+  list_->SetRowHeadword([this](int row) {
+    const int32_t index = window_.HeadwordAt(row);
+    return index < 0 ? std::string() : database_->GetHeadword(index, source_language_);
+  });
   connect(list_, &HeadwordListBox::selectionChangedByUser, this, &WordListPage::HandleUserSelection);
   connect(list_, &HeadwordListBox::doubleClickedByUser, this, &WordListPage::HandleDoubleClick);
   connect(list_, &HeadwordListBox::wheelStepped, this, &WordListPage::StepLine);

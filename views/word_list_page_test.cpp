@@ -4,6 +4,9 @@
 
 #include "views/word_list_page.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMenu>
 #include <QScrollBar>
 #include <QTest>
 #include <QTimer>
@@ -69,6 +72,8 @@ class WordListPageTest : public QObject {
   void wheelStepsOneLine();
   void clickSelectsAndShowsTranslation();
   void doubleClickAddsToFiltered();
+  void menuCommandsTakeTheRowsFullHeadword_data();
+  void menuCommandsTakeTheRowsFullHeadword();
   void dwellFilesOnce();
   void dwellOnlyOnTheWordList();
   void rowsInViewStayWithinTheOverlap();
@@ -299,11 +304,21 @@ void WordListPageTest::wheelStepsOneLine() {
     QApplication::sendEvent(page_->listBox()->viewport(), &wheel);
   };
   QCOMPARE(TopHeadword(), 300);
-  turn(-360);  // three notches in one event: still one line
+  turn(-120);  // one notch, one line
   QCOMPARE(TopHeadword(), 301);
-  turn(-120);
+  // A fine wheel brings a notch in small parts: one line when it is whole.
+  turn(-40);
+  turn(-40);
+  QCOMPARE(TopHeadword(), 301);
+  turn(-40);
   QCOMPARE(TopHeadword(), 302);
-  turn(120);
+  turn(-60);
+  turn(60);  // turned back: the part turned down is forgotten
+  turn(60);
+  QCOMPARE(TopHeadword(), 301);
+  turn(-360);  // three notches in one event: three lines
+  QCOMPARE(TopHeadword(), 304);
+  turn(360);
   QCOMPARE(TopHeadword(), 301);
   turn(0);  // a sideways wheel moves nothing
   QCOMPARE(TopHeadword(), 301);
@@ -322,6 +337,39 @@ void WordListPageTest::clickSelectsAndShowsTranslation() {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row21);
   QCOMPARE(selections_, 2);
   QCOMPARE(translations_.size(), size_t{2});
+}
+
+void WordListPageTest::menuCommandsTakeTheRowsFullHeadword_data() {
+  QTest::addColumn<bool>("typed");  // reached by typing, not by a click
+  QTest::newRow("row clicked") << false;
+  QTest::newRow("row reached by a lookup") << true;
+}
+void WordListPageTest::menuCommandsTakeTheRowsFullHeadword() {
+  // Row 150 shows "» slow": copying it or adding it to the filtered list
+  // takes "run: slow", however the row came to be selected, even when the
+  // headword last clicked was another one.
+  QFETCH(bool, typed);
+  HeadwordListBox* list = page_->listBox();
+  page_->SelectIndex(149);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(149)).center());
+  QCOMPARE(list->item(150)->text(), QString::fromUtf8("» slow"));
+  if (typed) {
+    page_->SelectIndex(150);
+  } else {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(150)).center());
+  }
+  QCOMPARE(page_->selectedIndex(), 150);
+  std::vector<std::string> added;
+  connect(list, &HeadwordListBox::addToFilteredRequested, this,
+          [&added](const std::string& headword) { added.push_back(headword); });
+  QMenu menu;
+  list->FillContextMenu(&menu);
+  const QList<QAction*> actions = menu.actions();
+  QCOMPARE(actions.size(), 5);
+  actions.at(0)->trigger();  // "Add to filtered"
+  QCOMPARE(added, std::vector<std::string>{"run: slow"});
+  actions.at(2)->trigger();  // "Copy to clipboard"
+  QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("run: slow"));
 }
 
 void WordListPageTest::doubleClickAddsToFiltered() {
