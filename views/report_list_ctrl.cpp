@@ -3,9 +3,7 @@
 
 #include "views/report_list_ctrl.h"
 
-#include <QClipboard>
 #include <QContextMenuEvent>
-#include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMouseEvent>
@@ -13,6 +11,7 @@
 #include <QStyledItemDelegate>
 #include <cmath>
 
+#include "controls/clipboard_export.h"
 #include "engine/script_class.h"
 
 namespace quillon {
@@ -87,7 +86,7 @@ int ReportListCtrl::focusedRow() const {
 bool ReportListCtrl::CopyFocusedRow() {
   const int row = focusedRow();
   if (row < 0 || columnCount() == 0) return false;
-  QGuiApplication::clipboard()->setText(CellText(row, columnCount() - 1));
+  CopyTextToClipboard(CellText(row, columnCount() - 1), language_id_);
   return true;
 }
 

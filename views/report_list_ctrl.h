@@ -59,8 +59,9 @@ class ReportListCtrl : public QTreeWidget {
   // The row with the focus (the current row), -1 when none.
   int focusedRow() const;
 
-  // "Copy to clipboard": the focused row's last column as plain text.
-  // Returns false, copying nothing, without a focused row or columns.
+  // "Copy to clipboard": the focused row's last column, as plain text and
+  // as Rich Text in the list's language (CopyTextToClipboard). Returns
+  // false, copying nothing, without a focused row or columns.
   bool CopyFocusedRow();
 
   // The context menu's commands, in their order: "Add to filtered", "Cut",
