@@ -34,6 +34,7 @@
 #include <vector>
 
 #include "app/dialog_units.h"
+#include "app/fold_rules.h"
 #include "app/lookup_flow.h"
 #include "engine/status.h"
 
@@ -42,14 +43,16 @@ class QLabel;
 class QListWidget;
 class QPlainTextEdit;
 class QTabWidget;
-class QToolButton;
 
 namespace quillon {
 
+class BitmapButton;
 class DictionaryDatabase;
+class DragBar;
 class FontTable;
 class IconButtonBar;
 class NotFoundNotice;
+class RegionToolTip;
 class SearchPagePlaceholder;
 class TranslationView;
 class WorkerRunner;
@@ -142,6 +145,9 @@ class MainDialog : public QDialog {
   NotFoundNotice* notFoundNotice() const { return not_found_notice_; }
   IconButtonBar* topBar() const { return top_bar_; }
   IconButtonBar* searchBar() const { return search_bar_; }
+  RegionToolTip* topBarTips() const { return top_bar_tips_; }
+  DragBar* dragBar() const { return drag_bar_; }
+  BitmapButton* foldButton() const { return expand_button_; }
   QPlainTextEdit* sourceEdit() const { return source_edit_; }
   QPlainTextEdit* translationEdit() const { return translation_edit_; }
 
@@ -167,6 +173,13 @@ class MainDialog : public QDialog {
   void ConnectSignals();
   void FixGeometry();
   void PlaceLowerPart();
+  // Takes the fold state's height and shows the lower part as it says:
+  // edits, labels and the fold button's arrow together.
+  void ApplyFold(const FoldState& fold);
+  // The phrase edits take the focus and input only while shown.
+  void SetPhraseEditsOpen(bool open);
+  FoldState CurrentFold() const { return FoldState{fold_height_, expanded_, last_height_}; }
+  FoldGeometry foldGeometry() const { return FoldGeometry{collapsed_height_, lower_height_}; }
   QRect TranslationFrame() const;
   void OnTimer();
   void StopWorkers();
@@ -216,8 +229,9 @@ class MainDialog : public QDialog {
   QLabel* translation_label_ = nullptr;
   QPlainTextEdit* source_edit_ = nullptr;
   QPlainTextEdit* translation_edit_ = nullptr;
-  QWidget* drag_bar_ = nullptr;
-  QToolButton* expand_button_ = nullptr;
+  RegionToolTip* top_bar_tips_ = nullptr;
+  DragBar* drag_bar_ = nullptr;
+  BitmapButton* expand_button_ = nullptr;
   QTimer timer_;
 
   // Layout state, in pixels of the client area.
@@ -225,6 +239,7 @@ class MainDialog : public QDialog {
   int collapsed_height_ = 0;
   int lower_height_ = 0;
   int last_height_ = 0;
+  int fold_height_ = 0;  // the height the fold gave the window (the window system may lag)
   int client_width_ = 0;
   int client_height_ = 0;
   bool expanded_ = false;

@@ -7,11 +7,12 @@
 #include <QCursor>
 #include <QGuiApplication>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QToolTip>
 #include <QWindow>
+
+#include "controls/tip_painting.h"
 
 namespace quillon {
 
@@ -181,14 +182,8 @@ bool TitleTip::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TitleTip::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  const QPalette& colours = palette();
-  painter.fillRect(rect(), colours.color(QPalette::ToolTipBase));
-  painter.setPen(colours.color(QPalette::ToolTipText));
-  painter.drawRect(rect().adjusted(0, 0, -1, -1));
-  painter.setFont(item_.font);
-  painter.drawText(rect().adjusted(kTextInset, 1, 0, -1), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine,
-                   item_.text);
+  // The text where the list draws it: kTextInset in, centred on the row.
+  PaintTip(this, rect().adjusted(kTextInset, 1, 0, -1), Qt::AlignLeft | Qt::AlignVCenter, item_.text);
 }
 
 }  // namespace quillon
