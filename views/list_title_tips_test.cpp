@@ -8,6 +8,7 @@
 #include <QTest>
 #include <memory>
 
+#include "controls/test_ink.h"
 #include "controls/title_tip.h"
 #include "engine/script_class.h"
 #include "views/headword_list_box.h"
@@ -18,16 +19,6 @@ namespace quillon {
 namespace {
 
 const QString kLongTranslation = QStringLiteral("bir şeyi yapmaya çalışırken başarısız olmak, iflas etmek");
-
-// The first column of `area` in `image` with a dark (text) pixel, -1 if none.
-int FirstInk(const QImage& image, const QRect& area) {
-  for (int x = area.left(); x <= area.right(); ++x) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-      if (qGray(image.pixel(x, y)) < 110) return x;
-    }
-  }
-  return -1;
-}
 
 void MoveTo(QAbstractItemView* list, const QPoint& point) {
   QWidget* viewport = list->viewport();
@@ -40,8 +31,8 @@ void MoveTo(QAbstractItemView* list, const QPoint& point) {
 std::pair<int, int> FirstLetters(QAbstractItemView* list, TitleTip* tip, const QRect& row) {
   const QImage drawn = list->viewport()->grab().toImage();
   const QImage tipped = tip->grab().toImage();
-  const int list_x = FirstInk(drawn, row.adjusted(0, 1, 0, -1));
-  const int tip_x = FirstInk(tipped, tipped.rect().adjusted(1, 1, -1, -1));  // inside the frame
+  const int list_x = InkSpan(drawn, row.adjusted(0, 1, 0, -1)).first;
+  const int tip_x = InkSpan(tipped, tipped.rect().adjusted(1, 1, -1, -1)).first;  // inside the frame
   return {tip->geometry().left() + tip_x, list->viewport()->mapToGlobal(QPoint(list_x, 0)).x()};
 }
 
