@@ -11,7 +11,7 @@
 #include <QToolTip>
 #include <QWindow>
 
-#include "controls/tip_painting.h"
+#include "controls/tip_window.h"
 
 namespace quillon {
 
@@ -102,6 +102,7 @@ void RegionToolTip::ShowAtCursor() {
   }
   setGeometry(QRect(top_left, size));
   show();
+  LetInputThrough(this, &transparent_window_);
   update();
 }
 

@@ -87,6 +87,7 @@ class RegionToolTip : public QWidget {
   bool watching_application_ = false;
   int current_tool_ = -1;
   QString current_text_;
+  WId transparent_window_ = 0;  // the native window known to let input through
 };
 
 }  // namespace quillon

@@ -12,7 +12,7 @@
 #include <QToolTip>
 #include <QWindow>
 
-#include "controls/tip_painting.h"
+#include "controls/tip_window.h"
 
 namespace quillon {
 
@@ -115,6 +115,7 @@ bool TitleTip::Show(const Item& item) {
   setFont(item.font);
   setGeometry(QRect(top_left, QSize(width, height)));
   show();
+  LetInputThrough(this, &transparent_window_);
   update();
   return true;
 }

@@ -100,6 +100,7 @@ class TitleTip : public QWidget {
   QPointer<QWidget> viewport_;
   ItemProbe probe_;
   Item item_;
+  WId transparent_window_ = 0;  // the native window known to let input through
 };
 
 }  // namespace quillon
