@@ -356,7 +356,7 @@ void MainDialog::PlaceLowerPart() {
   const int d = h - client_height_;
   drag_bar_->setGeometry(0, h - kGripInset, client_width_ - kGripInset, kGripSize);
   expand_button_->setGeometry(client_width_ - kGripSize, h - kGripInset, kGripSize, kGripSize);
-  if (!expanded_ || d < lower_height_ / 2) {
+  if (!expanded_) {
     // Folded: the edits exist but are one pixel high, below the collapsed
     // window's edge.
     source_edit_->setGeometry(0, client_height_, client_width_, 1);

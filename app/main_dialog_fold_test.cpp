@@ -136,6 +136,18 @@ class MainDialogFoldTest : public QObject {
     QVERIFY(focus == dialog_->inputCombo() || dialog_->inputCombo()->isAncestorOf(focus));
   }
 
+  void aTextFoldedAwayIsTranslatedWhenShownAgain() {
+    dialog_->Dispatch(WM_MAIN_EXPAND, 0, 0);
+    QTest::keyClicks(dialog_->sourceEdit(), QStringLiteral("good morning"));
+    dialog_->Dispatch(WM_MAIN_COLLAPSE, 0, 0);
+    // Two ticks pass: nothing is translated behind the fold.
+    QTest::qWait(2 * MainDialog::kTimerPeriodMs + 500);
+    QVERIFY(dialog_->ready());
+    QVERIFY(dialog_->translationEdit()->toPlainText().isEmpty());
+    dialog_->Dispatch(WM_MAIN_EXPAND, 0, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(!dialog_->translationEdit()->toPlainText().isEmpty(), 10000);
+  }
+
  private:
   void ExpectInStep() {
     const bool open = dialog_->expanded();

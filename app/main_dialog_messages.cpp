@@ -82,9 +82,9 @@ void MainDialog::ToggleProperties() {
 void MainDialog::Expand() {
   ApplyFold(quillon::Expand(foldGeometry(), CurrentFold()));
   source_edit_->setFocus();
-  // A text left in the source edit while it was folded away is translated
-  // now that it shows.
-  if (!source_edit_->toPlainText().isEmpty()) idle_ticks_ = 0;
+  // A text folded away before its translation started (the timer does not
+  // translate a folded text) is translated now that it shows.
+  if (!source_edit_->toPlainText().isEmpty() && translation_edit_->toPlainText().isEmpty()) idle_ticks_ = 0;
 }
 
 void MainDialog::Collapse() {
