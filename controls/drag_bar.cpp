@@ -36,6 +36,8 @@ void DragBar::mousePressEvent(QMouseEvent* event) {
 }
 
 void DragBar::mouseMoveEvent(QMouseEvent* event) {
+  // A release that never reached the bar ends the drag.
+  if (dragging_ && !(event->buttons() & Qt::LeftButton)) dragging_ = false;
   if (!dragging_) return;
   const int y = qRound(event->globalPosition().y());
   const int requested = base_height_ + (y - grab_y_);
