@@ -20,6 +20,7 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
+#include <QVBoxLayout>
 #include <qdrawutil.h>
 
 #include "app/dictionary_app.h"
@@ -27,8 +28,11 @@
 #include "app/main_messages.h"
 #include "app/worker_runner.h"
 #include "ui/settings_store.h"
+#include "controls/bitmap_button.h"
 #include "controls/code_page_text.h"
+#include "controls/drag_bar.h"
 #include "controls/icon_button_bar.h"
+#include "controls/region_tool_tip.h"
 #include "engine/database_location.h"
 #include "engine/dictionary_database.h"
 #include "resources/resources.h"
@@ -164,9 +168,13 @@ void MainDialog::CreateTopBar() {
       {RightCell(w, 2), WM_MAIN_ABOUT, {OneStateIcons(kIconAbout)}, "About..."},
       {RightCell(w, 1), kCloseCommand, {OneStateIcons(kIconExit)}, "Exit"},
   };
+  // The bar's tips wait for the pointer to rest on a button, as the
+  // window's other tips do, but do not start over at every small move.
+  top_bar_tips_ = new RegionToolTip(top_bar_);
   for (const auto& button : buttons) {
     const int index = top_bar_->AddButton(button.rect, kTopIconSize, button.command, button.icons);
     top_bar_->SetToolTip(index, QString::fromLatin1(button.tip));
+    top_bar_tips_->SetTool(index, QString::fromLatin1(button.tip), button.rect);
   }
 }
 
@@ -226,19 +234,25 @@ void MainDialog::CreatePhraseTranslator() {
   translation_edit_->setReadOnly(true);
   translation_edit_->setGeometry(units_.Rect(7, 219, 365, 14));
 
-  // The drag bar and the expand button get their drawing and dragging from
-  // their own work; these stand in at their places.
-  auto* drag_bar = new QFrame(this);
-  drag_bar->setObjectName(QStringLiteral("dragBar"));
-  drag_bar->setFrameShape(QFrame::HLine);
-  drag_bar->setFrameShadow(QFrame::Sunken);
-  drag_bar->setGeometry(units_.Rect(120, 183, 66, 8));
-  drag_bar_ = drag_bar;
-  expand_button_ = new QToolButton(this);
+  // Dragging the bar or clicking the button folds the lower part in and
+  // out; the window's border does not resize it.
+  drag_bar_ = new DragBar(this);
+  drag_bar_->setGeometry(units_.Rect(120, 183, 66, 8));
+  drag_bar_->SetHeightSource([this] { return fold_height_; });
+  drag_bar_->SetSizer([this](int requested) {
+    const bool was_expanded = expanded_;
+    ApplyFold(DragTo(foldGeometry(), CurrentFold(), requested));
+    if (expanded_ != was_expanded) WriteSettings();  // the fold is a setting
+    return fold_height_;
+  });
+  expand_button_ = new BitmapButton(this);
   expand_button_->setObjectName(QStringLiteral("expandButton"));
-  expand_button_->setArrowType(Qt::DownArrow);
-  expand_button_->setAutoRaise(true);
-  expand_button_->setGeometry(units_.Rect(355, 178, 17, 14));
+  expand_button_->AddImage(IconResourcePath(kBitmapExpand), IconResourcePath(kBitmapExpandPressed),
+                           WM_MAIN_EXPAND, kGripSize);
+  expand_button_->AddImage(IconResourcePath(kBitmapCollapse), IconResourcePath(kBitmapCollapsePressed),
+                           WM_MAIN_COLLAPSE, kGripSize);
+  expand_button_->move(units_.X(355), units_.Y(178));
+  SetPhraseEditsOpen(false);
 }
 
 void MainDialog::ConnectSignals() {
@@ -246,8 +260,7 @@ void MainDialog::ConnectSignals() {
           [this](int command) { Dispatch(command, command, 0); });
   connect(search_bar_, &IconButtonBar::commandTriggered, this,
           [this](int command) { Dispatch(command, command, 0); });
-  connect(expand_button_, &QToolButton::clicked, this,
-          [this] { Dispatch(expanded_ ? WM_MAIN_COLLAPSE : WM_MAIN_EXPAND, 0, 0); });
+  connect(expand_button_, &BitmapButton::commandTriggered, this, [this](int command) { Dispatch(command, 0, 0); });
 
   // Only the user's edits are input changes; texts set by the program are not.
   connect(input_combo_->lineEdit(), &QLineEdit::textEdited, this, &MainDialog::OnInputChanged);
@@ -329,23 +342,41 @@ void MainDialog::FixGeometry() {
   last_height_ = collapsed_height_;
   client_height_ = collapsed_height_;
   expanded_ = false;
-  resize(client_width_, collapsed_height_);
-  // The width is fixed and the window no lower than collapsed; the height
-  // changes only through the expand button and the drag bar.
-  setMinimumSize(window_width_, collapsed_height_);
-  setMaximumWidth(window_width_);
   sizing_ready_ = true;
+  ApplyFold(FoldState{collapsed_height_, false, last_height_});
+}
+
+void MainDialog::ApplyFold(const FoldState& fold) {
+  expanded_ = fold.expanded;
+  last_height_ = fold.last_height;
+  fold_height_ = fold.height;
+  // The width never changes and the height only through the fold button
+  // and the drag bar: the window's border does not resize it.
+  setFixedSize(window_width_, fold.height);
   PlaceLowerPart();
+  source_label_->setVisible(expanded_);
+  translation_label_->setVisible(expanded_);
+  expand_button_->SetCurrent(expanded_ ? 1 : 0);
+  SetPhraseEditsOpen(expanded_);
+}
+
+void MainDialog::SetPhraseEditsOpen(bool open) {
+  // Folded away, the edits are a pixel high: neither Tab nor a click may
+  // reach them, or typing there would be invisible.
+  for (QPlainTextEdit* edit : {source_edit_, translation_edit_}) {
+    edit->setEnabled(open);
+    edit->setFocusPolicy(open ? Qt::StrongFocus : Qt::NoFocus);
+  }
 }
 
 void MainDialog::PlaceLowerPart() {
-  const int h = height();
+  const int h = fold_height_;
   const int d = h - client_height_;
   drag_bar_->setGeometry(0, h - kGripInset, client_width_ - kGripInset, kGripSize);
   expand_button_->setGeometry(client_width_ - kGripSize, h - kGripInset, kGripSize, kGripSize);
-  if (d < lower_height_ / 2) {
-    // Less than half open: the edits exist but are one pixel high, below
-    // the collapsed window's edge.
+  if (!expanded_) {
+    // Folded: the edits exist but are one pixel high, below the collapsed
+    // window's edge.
     source_edit_->setGeometry(0, client_height_, client_width_, 1);
     translation_edit_->setGeometry(0, client_height_, client_width_, 1);
   } else {
@@ -409,7 +440,7 @@ void MainDialog::changeEvent(QEvent* event) {
 void MainDialog::OnTimer() {
   // The phrase translation starts at the second tick after the source text
   // last changed, and once only.
-  if (idle_ticks_ == kIdleTicksToTranslate) StartPhraseTranslation();
+  if (idle_ticks_ == kIdleTicksToTranslate && expanded_) StartPhraseTranslation();
   ++idle_ticks_;
 }
 

@@ -35,6 +35,7 @@
 
 #include "app/dialog_units.h"
 #include "app/filtered_list_store.h"
+#include "app/fold_rules.h"
 #include "app/lookup_flow.h"
 #include "engine/status.h"
 #include "input/input_combo_box.h"
@@ -44,12 +45,13 @@ class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QTabWidget;
-class QToolButton;
 
 namespace quillon {
 
+class BitmapButton;
 class DictionaryDatabase;
 class FilteredListPage;
+class DragBar;
 class FontTable;
 class IconButtonBar;
 class ContextMenu;
@@ -57,6 +59,7 @@ class NotFoundNotice;
 class PropertiesDialog;
 class SettingsStore;
 class SearchResultsPage;
+class RegionToolTip;
 class TranslationView;
 class WorkerRunner;
 class WordListPage;
@@ -161,6 +164,9 @@ class MainDialog : public QDialog {
   NotFoundNotice* notFoundNotice() const { return not_found_notice_; }
   IconButtonBar* topBar() const { return top_bar_; }
   IconButtonBar* searchBar() const { return search_bar_; }
+  RegionToolTip* topBarTips() const { return top_bar_tips_; }
+  DragBar* dragBar() const { return drag_bar_; }
+  BitmapButton* foldButton() const { return expand_button_; }
   QPlainTextEdit* sourceEdit() const { return source_edit_; }
   QPlainTextEdit* translationEdit() const { return translation_edit_; }
   PropertiesDialog* propertiesDialog() const { return properties_; }
@@ -192,6 +198,13 @@ class MainDialog : public QDialog {
   void ConnectSignals();
   void FixGeometry();
   void PlaceLowerPart();
+  // Takes the fold state's height and shows the lower part as it says:
+  // edits, labels and the fold button's arrow together.
+  void ApplyFold(const FoldState& fold);
+  // The phrase edits take the focus and input only while shown.
+  void SetPhraseEditsOpen(bool open);
+  FoldState CurrentFold() const { return FoldState{fold_height_, expanded_, last_height_}; }
+  FoldGeometry foldGeometry() const { return FoldGeometry{collapsed_height_, lower_height_}; }
   QRect TranslationFrame() const;
   void OnTimer();
   void StopWorkers();
@@ -253,8 +266,9 @@ class MainDialog : public QDialog {
   QLabel* translation_label_ = nullptr;
   InputEdit* source_edit_ = nullptr;
   InputEdit* translation_edit_ = nullptr;
-  QWidget* drag_bar_ = nullptr;
-  QToolButton* expand_button_ = nullptr;
+  RegionToolTip* top_bar_tips_ = nullptr;
+  DragBar* drag_bar_ = nullptr;
+  BitmapButton* expand_button_ = nullptr;
   QTimer timer_;
   PropertiesDialog* properties_ = nullptr;
   ContextMenu* context_menu_ = nullptr;  // shared by the input fields
@@ -268,6 +282,7 @@ class MainDialog : public QDialog {
   int collapsed_height_ = 0;
   int lower_height_ = 0;
   int last_height_ = 0;
+  int fold_height_ = 0;  // the height the fold gave the window (the window system may lag)
   int client_width_ = 0;
   int client_height_ = 0;
   bool expanded_ = false;

@@ -5,7 +5,6 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QToolButton>
 
 #include "app/main_dialog.h"
 #include "app/main_messages.h"
@@ -87,24 +86,18 @@ void MainDialog::ToggleProperties() {
 }
 
 void MainDialog::Expand() {
-  const int h = last_height_ < lower_height_ / 2 + client_height_ ? client_height_ + lower_height_ : last_height_;
-  expanded_ = true;
-  resize(window_width_, h);
-  PlaceLowerPart();
-  source_label_->show();
-  translation_label_->show();
-  expand_button_->setArrowType(Qt::UpArrow);
+  ApplyFold(quillon::Expand(foldGeometry(), CurrentFold()));
   source_edit_->setFocus();
+  // A text folded away before its translation started (the timer does not
+  // translate a folded text) is translated now that it shows.
+  if (!source_edit_->toPlainText().isEmpty() && translation_edit_->toPlainText().isEmpty()) idle_ticks_ = 0;
   WriteSettings();
 }
 
 void MainDialog::Collapse() {
-  expanded_ = false;
-  resize(window_width_, collapsed_height_);
-  PlaceLowerPart();
-  source_label_->hide();
-  translation_label_->hide();
-  expand_button_->setArrowType(Qt::DownArrow);
+  // The focus must not stay in an edit that is folded away.
+  if (source_edit_->hasFocus() || translation_edit_->hasFocus()) input_combo_->setFocus();
+  ApplyFold(quillon::Collapse(foldGeometry(), CurrentFold()));
   WriteSettings();
 }
 

@@ -13,11 +13,11 @@
 #include "app/font_table.h"
 #include "app/main_dialog.h"
 #include "app/main_messages.h"
+#include "app/test_window_options.h"
 #include "engine/dictionary_database.h"
 #include "engine/test_dictionary.h"
 #include "resources/resources.h"
 #include "views/search_results_page.h"
-#include "ui/settings_folder.h"
 
 namespace quillon {
 namespace {
@@ -40,16 +40,13 @@ class MainDialogWorkersTest : public QObject {
  private slots:
   void initTestCase() {
     InitQuillonResources();
-    UseSettingsFolder(QString::fromStdString(dir_.path()));
     QVERIFY(WriteDatabase(Fixture(), dir_.path(), nullptr).ok());
     fonts_ = std::make_unique<FontTable>(QString());
   }
 
   void init() {
-    MainDialogOptions options;
-    options.database_dir = QString::fromStdString(dir_.path());
-    options.filtered_list_dir = lists_.path();
-    dialog_ = std::make_unique<MainDialog>(*fonts_, options);
+    scratch_ = std::make_unique<QTemporaryDir>();
+    dialog_ = std::make_unique<MainDialog>(*fonts_, TestWindowOptions(QString::fromStdString(dir_.path()), *scratch_));
     QVERIFY(dialog_->Initialise().ok());
   }
   void cleanup() { dialog_.reset(); }
@@ -97,7 +94,7 @@ class MainDialogWorkersTest : public QObject {
 
  private:
   TempDir dir_{"main-dialog-workers"};
-  QTemporaryDir lists_;
+  std::unique_ptr<QTemporaryDir> scratch_;
   std::unique_ptr<FontTable> fonts_;
   std::unique_ptr<MainDialog> dialog_;
 };

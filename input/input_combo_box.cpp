@@ -9,7 +9,7 @@
 #include "engine/headword_index.h"
 #include "engine/script_class.h"
 #include "input/pasted_text.h"
-#include "ui/clipboard_text.h"
+#include "controls/clipboard_export.h"
 #include "ui/context_menu.h"
 
 namespace quillon {

@@ -8,7 +8,7 @@
 #include <QTextDocument>
 
 #include "engine/script_class.h"
-#include "ui/clipboard_text.h"
+#include "controls/clipboard_export.h"
 #include "ui/context_menu.h"
 
 namespace quillon {

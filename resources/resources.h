@@ -17,6 +17,10 @@ namespace quillon {
 // at id + 1; the flags also have a disabled look at id + 2, so that a flag
 // button's image set for a language starts at its first id.
 enum IconId {
+  kBitmapExpand = 150,          // 12 x 12 key, blue arrow down; 156 pressed
+  kBitmapCollapse = 151,        // 12 x 12 key, blue arrow up; 157 pressed
+  kBitmapExpandPressed = 156,
+  kBitmapCollapsePressed = 157,
   kIconAbout = 200,             // "i" in a blue disc; 201 hot
   kIconProperties = 202,        // gear; 203 hot
   kIconHelp = 204,              // "?" in a blue disc; 205 hot

@@ -14,7 +14,7 @@
 
 #include "controls/code_page_text.h"
 #include "engine/script_class.h"
-#include "views/clipboard_text.h"
+#include "controls/clipboard_export.h"
 #include "views/list_context_menu.h"
 
 namespace quillon {
@@ -41,7 +41,7 @@ class HeadwordRowDelegate : public QStyledItemDelegate {
     painter->fillRect(option.rect, palette.color(QPalette::Active, selected ? QPalette::Highlight : QPalette::Base));
     painter->setPen(palette.color(QPalette::Active, selected ? QPalette::HighlightedText : QPalette::Text));
     painter->setFont(list_->font());
-    const QRect text_rect = option.rect.adjusted(kTextLeftMargin, 0, -kTextRightMargin, 0);
+    const QRect text_rect = HeadwordListBox::TextRect(option.rect);
     const Qt::Alignment horizontal = IsRightToLeft(list_->languageId()) ? Qt::AlignRight : Qt::AlignLeft;
     painter->drawText(text_rect, int(horizontal | Qt::AlignVCenter | Qt::TextSingleLine),
                       index.data(Qt::DisplayRole).toString());
@@ -65,6 +65,8 @@ class HeadwordRowDelegate : public QStyledItemDelegate {
 
 HeadwordListBox::HeadwordListBox(QWidget* parent) : QListWidget(parent) {
   setItemDelegate(new HeadwordRowDelegate(this));
+  // A headword wider than the list shows in full under the mouse.
+  TitleTip::Attach(this, [this](const QPoint& point) { return TitleTipItemAt(point); });
   setSelectionMode(QAbstractItemView::SingleSelection);
   setUniformItemSizes(true);
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -75,6 +77,20 @@ HeadwordListBox::HeadwordListBox(QWidget* parent) : QListWidget(parent) {
   setFrameShape(QFrame::NoFrame);
   setFocusPolicy(Qt::StrongFocus);
   UpdateRowHeight();
+}
+
+QRect HeadwordListBox::TextRect(const QRect& row) { return row.adjusted(kTextLeftMargin, 0, -kTextRightMargin, 0); }
+
+std::optional<TitleTip::Item> HeadwordListBox::TitleTipItemAt(const QPoint& point) const {
+  const QModelIndex index = indexAt(point);
+  if (!index.isValid()) return std::nullopt;
+  TitleTip::Item item;
+  item.rect = visualRect(index);
+  item.text_rect = TextRect(item.rect);
+  item.text = index.data(Qt::DisplayRole).toString();
+  item.font = font();
+  item.alignment = IsRightToLeft(language_id_) ? Qt::AlignRight : Qt::AlignLeft;
+  return item;
 }
 
 void HeadwordListBox::SetKeyHandler(KeyHandler handler) { key_handler_ = std::move(handler); }

@@ -23,7 +23,8 @@
 // the full headword of a row is (SetRowHeadword).
 //
 // The owner can cap the rows in view (SetMaxVisibleRows): the rows then grow
-// taller instead of showing more.
+// taller instead of showing more. A headword too wide for the list shows in
+// full in a title tip while the mouse rests on it.
 //
 // Not thread-safe: a widget, used on the user-interface thread.
 
@@ -33,9 +34,11 @@
 #include <QListWidget>
 #include <QStringList>
 #include <functional>
+#include <optional>
 #include <string>
 
 class QMenu;
+#include "controls/title_tip.h"
 
 namespace quillon {
 
@@ -100,6 +103,13 @@ class HeadwordListBox : public QListWidget {
   // Rows grow taller so that at most `rows` are shown in full.
   // REQUIRES: rows >= 1.
   void SetMaxVisibleRows(int rows);
+
+  // Where the text of a row at `row` (viewport coordinates) is drawn; it
+  // is cut off at this rectangle's edges.
+  static QRect TextRect(const QRect& row);
+  // The row under `point` as the title tip sees it: a headword wider than
+  // the list gets a tip.
+  std::optional<TitleTip::Item> TitleTipItemAt(const QPoint& point) const;
 
   // Typing does not search the rows: the list holds only a window of the
   // index, and a jump inside it would go around the owner. Words are looked

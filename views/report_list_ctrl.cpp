@@ -11,8 +11,8 @@
 #include <QStyledItemDelegate>
 #include <cmath>
 
+#include "controls/clipboard_export.h"
 #include "engine/script_class.h"
-#include "views/clipboard_text.h"
 #include "views/list_context_menu.h"
 
 namespace quillon {
@@ -52,6 +52,8 @@ ReportListCtrl::ReportListCtrl(QWidget* parent) : QTreeWidget(parent) {
   // is dragged and after rows come in.
   header()->setStretchLastSection(true);
   header()->setSectionsMovable(false);
+  // A translation cut off at the right edge shows in full under the mouse.
+  TitleTip::Attach(this, [this](const QPoint& point) { return TitleTipItemAt(point); });
 }
 
 void ReportListCtrl::SetLanguageId(int language) {
@@ -96,12 +98,40 @@ void ReportListCtrl::FillContextMenu(QMenu* menu) {
   connect(actions.copy, &QAction::triggered, this, &ReportListCtrl::CopyFocusedRow);
 }
 
+QFont ReportListCtrl::RowFont() const { return row_font_ ? *row_font_ : font(); }
+
+ReportListCtrl::CellArea ReportListCtrl::CellTextArea(int row_top, int row_height, int column) const {
+  // Two blanks of the row font between a cell's text and the cell's edges;
+  // the labels of column 0 start closer to the left edge.
+  const int offset = 2 * QFontMetrics(RowFont()).horizontalAdvance(QLatin1Char(' '));
+  const QRect bounds(0, row_top, viewport()->width(), row_height);
+  const QRect cell(columnViewportPosition(column), row_top, columnWidth(column), row_height);
+  CellArea area;
+  area.text = column == 0 ? cell.adjusted(kLabelInset, 0, -offset, 0) : cell.adjusted(offset, 0, -offset, 0);
+  // Column 0 is cut at its divider, the others at the row's end.
+  area.clip = column == 0 ? cell : bounds;
+  return area;
+}
+
+std::optional<TitleTip::Item> ReportListCtrl::TitleTipItemAt(const QPoint& point) const {
+  const QModelIndex row = indexAt(QPoint(kRowProbeX, point.y()));
+  const int column = columnAt(point.x());
+  if (!row.isValid() || column < 0) return std::nullopt;
+  const QRect line = visualRect(row);
+  const CellArea area = CellTextArea(line.y(), line.height(), column);
+  TitleTip::Item item;
+  item.rect = QRect(columnViewportPosition(column), line.y(), columnWidth(column), line.height()) & area.clip;
+  item.text = model()->index(row.row(), column, row.parent()).data().toString();
+  item.font = RowFont();
+  // drawText cuts the text off at its own rectangle.
+  item.text_rect = area.text & area.clip;
+  item.alignment = IsRightToLeft(language_id_) ? Qt::AlignRight : Qt::AlignLeft;
+  return item;
+}
+
 void ReportListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const {
   painter->save();
-  const QFont font = row_font_ ? *row_font_ : this->font();
-  painter->setFont(font);
-  const QFontMetrics metrics(font);
-  const int offset = 2 * metrics.horizontalAdvance(QLatin1Char(' '));
+  painter->setFont(RowFont());
   const QRect bounds(0, option.rect.y(), viewport()->width(), option.rect.height());
 
   // Selected rows stay highlighted without the focus: the list always shows
@@ -116,13 +146,12 @@ void ReportListCtrl::drawRow(QPainter* painter, const QStyleOptionViewItem& opti
   const QAbstractItemModel* data = model();
   for (int column = 0; column < data->columnCount(index.parent()); ++column) {
     if (isColumnHidden(column)) continue;
-    QRect cell(columnViewportPosition(column), bounds.y(), columnWidth(column), bounds.height());
     const QString text = data->index(index.row(), column, index.parent()).data().toString();
     if (text.isEmpty()) continue;
-    QRect text_rect = column == 0 ? cell.adjusted(kLabelInset, 0, -offset, 0) : cell.adjusted(offset, 0, -offset, 0);
+    const CellArea area = CellTextArea(bounds.y(), bounds.height(), column);
     painter->save();
-    painter->setClipRect(column == 0 ? cell : bounds);
-    painter->drawText(text_rect, flags, text);
+    painter->setClipRect(area.clip);
+    painter->drawText(area.text, flags, text);
     painter->restore();
   }
 

@@ -3,7 +3,8 @@
 // chosen row font and aligned by the language of their text. A click
 // anywhere on a row's line selects it; the context menu's one live command
 // copies the focused row's last column to the clipboard. The last column
-// always fills the width the others leave.
+// always fills the width the others leave. A cell whose text is cut off
+// shows it in full in a title tip while the mouse rests on it.
 //
 // Two instances: the translation view (TranslationView, two columns, single
 // selection) and the filtered word list (one column, no header, several
@@ -22,6 +23,8 @@
 #include <QStringList>
 #include <QTreeWidget>
 #include <optional>
+
+#include "controls/title_tip.h"
 
 class QMenu;
 
@@ -59,9 +62,14 @@ class ReportListCtrl : public QTreeWidget {
   // The row with the focus (the current row), -1 when none.
   int focusedRow() const;
 
-  // "Copy to clipboard": the focused row's last column as plain text.
-  // Returns false, copying nothing, without a focused row or columns.
+  // "Copy to clipboard": the focused row's last column, as plain text and
+  // as Rich Text in the list's language (CopyTextToClipboard). Returns
+  // false, copying nothing, without a focused row or columns.
   bool CopyFocusedRow();
+
+  // The cell under `point` (viewport coordinates) as the title tip sees
+  // it: a text cut off by its column or by the list's edge gets a tip.
+  std::optional<TitleTip::Item> TitleTipItemAt(const QPoint& point) const;
 
   // The context menu's commands, in their order: "Add to filtered", "Cut",
   // "Copy to clipboard", "Paste", "Select all"; only the copy is live, and
@@ -75,6 +83,14 @@ class ReportListCtrl : public QTreeWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  // Where a cell's text is drawn, and the rectangle that cuts it off.
+  struct CellArea {
+    QRect text;
+    QRect clip;
+  };
+  CellArea CellTextArea(int row_top, int row_height, int column) const;
+  QFont RowFont() const;
+
   int language_id_ = 0;
   std::optional<QFont> row_font_;
 };

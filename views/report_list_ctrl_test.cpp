@@ -8,8 +8,12 @@
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QMenu>
+#include <QMimeData>
 #include <QTest>
 #include <memory>
+
+#include "controls/clipboard_export.h"
+#include "engine/script_class.h"
 
 namespace quillon {
 namespace {
@@ -45,6 +49,7 @@ class ReportListCtrlTest : public QObject {
   void clickAnywhereSelectsTheRow();
   void clickAddsToSelectionInMultiSelect();
   void copyPutsLastColumnOnClipboard();
+  void copyCarriesRichTextOfTheListLanguage();
   void contextMenuOnlyCopyIsLive();
   void lastColumnFillsTheWidth();
   void selectionStaysVisibleWithoutFocus();
@@ -157,6 +162,19 @@ void ReportListCtrlTest::copyPutsLastColumnOnClipboard() {
   list_->setCurrentItem(list_->topLevelItem(2));
   QVERIFY(list_->CopyFocusedRow());
   QCOMPARE(QGuiApplication::clipboard()->text(), QString("gitmek"));
+}
+
+void ReportListCtrlTest::copyCarriesRichTextOfTheListLanguage() {
+  // The row's own text, not what the clipboard held before.
+  list_->SetLanguageId(kLanguageTurkish);
+  list_->AppendRow({"N", QString::fromUtf8("ışık")});
+  QGuiApplication::clipboard()->setText("another program's text");
+  list_->setCurrentItem(list_->topLevelItem(3));
+  QVERIFY(list_->CopyFocusedRow());
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  QCOMPARE(data->text(), QString::fromUtf8("ışık"));
+  QCOMPARE(data->data(kRichTextMime), RichTextOf(QString::fromUtf8("ışık"), kLanguageTurkish));
+  QVERIFY(data->data(kRichTextMime).contains("Arial Tur"));
 }
 
 void ReportListCtrlTest::contextMenuOnlyCopyIsLive() {

@@ -9,25 +9,11 @@
 #include <QTest>
 #include <memory>
 
+#include "controls/test_ink.h"
 #include "views/report_header_ctrl.h"
 
 namespace quillon {
 namespace {
-
-// Columns of `image` inside `area` with a pixel darker than the background.
-std::pair<int, int> DarkSpan(const QImage& image, const QRect& area) {
-  int left = -1, right = -1;
-  for (int x = area.left(); x <= area.right(); ++x) {
-    for (int y = area.top(); y <= area.bottom(); ++y) {
-      if (qGray(image.pixel(x, y)) < 110) {
-        if (left < 0) left = x;
-        right = x;
-        break;
-      }
-    }
-  }
-  return {left, right};
-}
 
 class TranslationViewTest : public QObject {
   Q_OBJECT
@@ -89,7 +75,7 @@ void TranslationViewTest::headerCaptionAlignment() {
   header->SetRightAligned(right);
   const QImage image = header->viewport()->grab().toImage();
   const QRect section(header->sectionViewportPosition(1) + 2, 2, header->sectionSize(1) - 4, header->height() - 4);
-  const auto [left, rightmost] = DarkSpan(image, section);
+  const auto [left, rightmost] = InkSpan(image, section);
   QVERIFY2(left >= 0, "no caption drawn");
   const int space_left = left - section.left();
   const int space_right = section.right() - rightmost;
