@@ -84,9 +84,13 @@ MainDialog::MainDialog(const FontTable& fonts, MainDialogOptions options, QWidge
 
   CreateControls();
   ConnectSignals();
+  CreateShell();
 }
 
-MainDialog::~MainDialog() { StopWorkers(); }
+MainDialog::~MainDialog() {
+  StopWorkers();
+  CloseShellWindows();
+}
 
 QString MainDialog::DefaultLinkBase() {
   const QString beside = QCoreApplication::applicationDirPath();
@@ -304,6 +308,7 @@ Status MainDialog::Initialise() {
   translation_view_->SetTargetCaption(QStringLiteral("Translation"));
   ShowNotice(false);
   input_combo_->setFocus();
+  AddTrayIcon();
   return status;
 }
 
@@ -382,10 +387,7 @@ void MainDialog::keyPressEvent(QKeyEvent* event) {
 void MainDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) {
-    // The desktop's minimise command hides the window as Escape does, so
-    // that a second copy's show message restores it; restored by the
-    // desktop (there is no tray icon yet to do it), it is shown again.
-    hidden_to_tray_ = isMinimized();
+    OnWindowStateChanged();
   } else if (event->type() == QEvent::ActivationChange && !isActiveWindow() &&
              tabs_->currentIndex() == kFilteredPage) {
     tabs_->setFocus();
@@ -414,6 +416,7 @@ void MainDialog::done(int result) {
   // Closing: stop a running worker, then let go of what the window holds.
   StopWorkers();
   ReleaseResources();
+  CloseShellWindows();
   QDialog::done(result);
 }
 

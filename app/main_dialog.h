@@ -11,7 +11,9 @@
 // out the controls and owns painting, sizing, the timer and closing;
 // main_dialog_lookup.cpp is the lookup flow (input change, LookUpInput,
 // ShowTranslation, SetDirection, ShowPage, ResetViews, the workers);
-// main_dialog_messages.cpp is the private message dispatch. The decisions
+// main_dialog_messages.cpp is the private message dispatch;
+// main_dialog_shell.cpp is the tray icon, the window's menu, the About box,
+// the help and the keyboard paths to the commands. The decisions
 // that need no window live in LookupFlow (app/lookup_flow.h).
 //
 // The window owns the dictionary database, which it opens in Initialise(),
@@ -25,6 +27,7 @@
 #define QUILLON_APP_MAIN_DIALOG_H_
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -38,7 +41,9 @@
 #include "engine/status.h"
 
 class QComboBox;
+class QContextMenuEvent;
 class QLabel;
+class QMenu;
 class QListWidget;
 class QPlainTextEdit;
 class QTabWidget;
@@ -46,12 +51,15 @@ class QToolButton;
 
 namespace quillon {
 
+class AboutBox;
 class DictionaryDatabase;
 class FontTable;
+class HelpWindow;
 class IconButtonBar;
 class NotFoundNotice;
 class SearchPagePlaceholder;
 class TranslationView;
+class TrayIcon;
 class WorkerRunner;
 class WordListPage;
 struct TranslationResult;
@@ -115,6 +123,10 @@ class MainDialog : public QDialog {
   // Starts the search for the combo's text, when no worker runs.
   void StartHeadwordSearch();
 
+  // Shows the window and runs until it is closed; hidden to the tray it
+  // keeps running. Returns the dialog's result.
+  int Run();
+
   // State, for the pages and the tests.
   DictionaryDatabase* database() const { return database_.get(); }
   const LookupFlow& lookupFlow() const { return flow_; }
@@ -145,6 +157,25 @@ class MainDialog : public QDialog {
   QPlainTextEdit* sourceEdit() const { return source_edit_; }
   QPlainTextEdit* translationEdit() const { return translation_edit_; }
 
+  // The tray, the About box and the help (main_dialog_shell.cpp).
+  //
+  // Opens the About box, or raises the one already open.
+  void ShowAbout();
+  // Opens the help window on the help page, or raises it.
+  void ShowHelp();
+  // A left click on the tray icon: show or hide, then paste the clipboard
+  // into an unfolded translator.
+  void ClickTrayIcon();
+  // The window's own menu ("&About..."), also the tray icon's.
+  QMenu* windowMenu() const { return window_menu_; }
+  TrayIcon* trayIcon() const { return tray_icon_; }
+  // The About box and the help window while they exist, else null.
+  AboutBox* aboutBox() const;
+  HelpWindow* helpWindow() const;
+  // Where the help page is looked for; the default folders unless set
+  // (before the first ShowHelp).
+  void SetHelpFolders(const QStringList& folders) { help_folders_ = folders; }
+
  public slots:
   // The one entry of the private messages (MainMessage), of the icon bars'
   // commands and of the workers' ends.
@@ -155,6 +186,7 @@ class MainDialog : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void done(int result) override;
 
  private:
@@ -191,6 +223,16 @@ class MainDialog : public QDialog {
   void LookUpTextMessage(const char* text);
   void WorkerDone(int kind);
   void ShowOrHide(bool show);
+
+  // Tray, menu, About box, help and keyboard paths (main_dialog_shell.cpp).
+  void CreateShell();
+  void CreateKeyboardPaths();
+  void AddTrayIcon();
+  void RemoveTrayIcon();
+  bool HidesToTray();
+  void OnWindowStateChanged();
+  void SwallowMinimise();
+  void CloseShellWindows();
 
   const FontTable& fonts_;
   MainDialogOptions options_;
@@ -239,6 +281,14 @@ class MainDialog : public QDialog {
   bool has_rows_ = false;
   QString worker_text_;
   QString source_text_at_search_;  // the source edit's text when the search started
+
+  // The tray icon (while the window is initialised), the window's menu and
+  // the windows it opened itself, which it alone closes.
+  TrayIcon* tray_icon_ = nullptr;
+  QMenu* window_menu_ = nullptr;
+  QPointer<AboutBox> about_box_;
+  QPointer<HelpWindow> help_window_;
+  QStringList help_folders_;
 };
 
 }  // namespace quillon
