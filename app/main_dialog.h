@@ -230,6 +230,7 @@ class MainDialog : public QDialog {
   void AddTrayIcon();
   void RemoveTrayIcon();
   bool HidesToTray();
+  bool InFront() const;
   void OnWindowStateChanged();
   void SwallowMinimise();
   void CloseShellWindows();

@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QWindow>
 
 #include "app/about_box.h"
 #include "app/help_window.h"
@@ -117,8 +118,15 @@ bool MainDialog::HidesToTray() {
   return tray_icon_ != nullptr && quillon::HidesToTray(TrayIcon::Available(), tray_icon_->IsShown());
 }
 
+bool MainDialog::InFront() const {
+  // The window system's focus, not only the widgets' active window: a
+  // window shown again from the tray has the first before the second.
+  const bool focused = isActiveWindow() || (windowHandle() != nullptr && QGuiApplication::focusWindow() == windowHandle());
+  return isVisible() && !isMinimized() && focused;
+}
+
 void MainDialog::ClickTrayIcon() {
-  const bool in_front = isVisible() && !isMinimized() && isActiveWindow();
+  const bool in_front = InFront();
   const TrayClickAction action = DecideTrayClick(hidden_to_tray_, in_front);
   ShowOrHide(action == TrayClickAction::kShow);
   // Plain text only: an image or an empty clipboard leaves the source text.
@@ -167,10 +175,13 @@ void MainDialog::OnWindowStateChanged() {
 
 void MainDialog::SwallowMinimise() {
   if (!isMinimized() || !HidesToTray()) return;
-  hide();
-  // Hidden, the window forgets that it was minimised, so that showing it
-  // again brings it back as it was, not as a task-bar button.
+  // Restored first, then hidden: the desktop takes the two requests in
+  // order and ends with the window withdrawn, not minimised; shown again,
+  // it comes back as it was, not as a task-bar button.
   setWindowState(windowState() & ~Qt::WindowMinimized);
+  hide();
+  // The restore above looked like one by the desktop.
+  hidden_to_tray_ = true;
 }
 
 void MainDialog::contextMenuEvent(QContextMenuEvent* event) {
