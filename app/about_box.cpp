@@ -40,8 +40,14 @@ class AboutBanner : public QWidget {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(rect(), QColor(0x2a, 0x62, 0xa8));
+    // The book stands on a light tile, so that its blue cover does not
+    // sink into the banner's blue.
     const int side = height() - 12;
-    QIcon(IconResourcePath(kIconApplication)).paint(&painter, QRect(8, 6, side, side));
+    const QRect tile(8, 6, side, side);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(0xf4, 0xf6, 0xf9));
+    painter.drawRoundedRect(tile, side / 8.0, side / 8.0);
+    QIcon(IconResourcePath(kIconApplication)).paint(&painter, tile.adjusted(side / 10, side / 10, -side / 10, -side / 10));
     QFont title = font();
     title.setPointSizeF(title.pointSizeF() * 1.6);
     title.setBold(true);
@@ -64,11 +70,11 @@ QHBoxLayout* LinkLine(const QString& text, HyperlinkLabel* link, QWidget* parent
 
 }  // namespace
 
-AboutBox::AboutBox(const QString& edition_page_dir, QWidget* parent) : QDialog(parent) {
+AboutBox::AboutBox(const QString& edition_page_dir, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("aboutBox"));
   setWindowTitle(QStringLiteral("About"));
   setWindowIcon(QIcon(IconResourcePath(kIconApplication)));
-  setWindowFlags(windowFlags() & ~Qt::WindowContextHelpButtonHint);
   QFont box_font(QStringLiteral("Arial"));
   box_font.setPointSize(8);
   setFont(box_font);

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include "engine/database_location.h"
@@ -19,6 +20,7 @@ namespace {
 
 constexpr int kWidth = 640;
 constexpr int kHeight = 560;
+constexpr int kPageMargin = 12;
 
 }  // namespace
 
@@ -37,6 +39,7 @@ HelpWindow::HelpWindow(const QStringList& folders, QWidget* parent)
   column->setContentsMargins(0, 0, 0, 0);
   column->addWidget(browser_);
   browser_->setSource(FindHelpPage(folders), QTextDocument::HtmlResource);
+  browser_->document()->setDocumentMargin(kPageMargin);
   resize(kWidth, kHeight);
 }
 

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScreen>
 #include <QShortcut>
 #include <QWindow>
 
@@ -207,6 +208,11 @@ void MainDialog::ShowHelp() {
   if (help_window_ == nullptr) {
     // A window of its own: not above the main window, not hidden with it.
     help_window_ = new HelpWindow(help_folders_.isEmpty() ? HelpWindow::DefaultFolders() : help_folders_);
+    // Whole on the main window's screen, in its middle.
+    const QRect screen = this->screen()->availableGeometry();
+    QRect frame(QPoint(), help_window_->size().boundedTo(screen.size() * 9 / 10));
+    frame.moveCenter(screen.center());
+    help_window_->setGeometry(frame);
   }
   help_window_->show();
   help_window_->raise();
