@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QIcon>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -40,6 +41,10 @@ HelpWindow::HelpWindow(const QStringList& folders, QWidget* parent)
   column->addWidget(browser_);
   browser_->setSource(FindHelpPage(folders), QTextDocument::HtmlResource);
   browser_->document()->setDocumentMargin(kPageMargin);
+  // Escape closes the help, as it does other viewers; the program's key
+  // filter never sees a key that a shortcut took.
+  auto* close_key = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(close_key, &QShortcut::activated, this, &QWidget::close);
   resize(kWidth, kHeight);
 }
 

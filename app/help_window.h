@@ -4,7 +4,7 @@
 // neither holds it, the copy compiled into the program is shown, so the
 // help never fails to open.
 //
-// Links inside the page move within it; a link to another local page opens
+// Escape closes the window. Links inside the page move within it; a link to another local page opens
 // in the window too; a web address goes to the desktop's browser through
 // QDesktopServices, never through a shell.
 //

@@ -233,6 +233,7 @@ class MainDialog : public QDialog {
   bool InFront() const;
   void OnWindowStateChanged();
   void SwallowMinimise();
+  void HideWithOwnWindows();
   void CloseShellWindows();
 
   const FontTable& fonts_;
@@ -289,6 +290,7 @@ class MainDialog : public QDialog {
   QMenu* window_menu_ = nullptr;
   QPointer<AboutBox> about_box_;
   QPointer<HelpWindow> help_window_;
+  bool about_hidden_with_window_ = false;
   QStringList help_folders_;
 };
 

@@ -106,7 +106,9 @@ void MainDialog::AddTrayIcon() {
           [this] { Dispatch(WM_MAIN_TRAYNOTIFY, kTrayIconId, kTrayLeftClick); });
   connect(tray_icon_, &TrayIcon::showRequested, this, [this] { Dispatch(WM_MAIN_SHOWHIDE, WM_MAIN_SHOWHIDE, 1); });
   connect(tray_icon_, &TrayIcon::aboutRequested, this, [this] { Dispatch(WM_MAIN_ABOUT, WM_MAIN_ABOUT, 0); });
-  connect(tray_icon_, &TrayIcon::exitRequested, this, [this] { Dispatch(kCloseCommand, kCloseCommand, 0); });
+  // Ends the window even while it is hidden, which a close request would
+  // not: a dialog that is not shown takes no close.
+  connect(tray_icon_, &TrayIcon::exitRequested, this, &QDialog::reject);
   tray_icon_->Show();
 }
 
@@ -145,6 +147,8 @@ void MainDialog::ShowOrHide(bool show) {
       // Hidden to the tray the window is not minimised; minimised where
       // there is no tray, it is restored.
       showNormal();
+      if (about_hidden_with_window_ && about_box_ != nullptr) about_box_->show();
+      about_hidden_with_window_ = false;
     }
     raise();
     activateWindow();
@@ -155,7 +159,7 @@ void MainDialog::ShowOrHide(bool show) {
   if (hidden_to_tray_ || !isVisible()) return;
   hidden_to_tray_ = true;
   if (HidesToTray()) {
-    hide();
+    HideWithOwnWindows();
   } else {
     // No tray to come back from: minimise, keeping the task-bar button.
     showMinimized();
@@ -180,9 +184,19 @@ void MainDialog::SwallowMinimise() {
   // order and ends with the window withdrawn, not minimised; shown again,
   // it comes back as it was, not as a task-bar button.
   setWindowState(windowState() & ~Qt::WindowMinimized);
-  hide();
+  HideWithOwnWindows();
   // The restore above looked like one by the desktop.
   hidden_to_tray_ = true;
+}
+
+void MainDialog::HideWithOwnWindows() {
+  hide();
+  // An open About box goes with the window and comes back with it; left on
+  // the desktop it would stand for a window that is not there.
+  if (about_box_ != nullptr && about_box_->isVisible()) {
+    about_box_->hide();
+    about_hidden_with_window_ = true;
+  }
 }
 
 void MainDialog::contextMenuEvent(QContextMenuEvent* event) {

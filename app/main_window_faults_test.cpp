@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListView>
 #include <QMenu>
@@ -133,6 +134,25 @@ class MainWindowFaultsTest : public QObject {
     QTest::keyClick(dialog_->aboutBox()->okButton(), Qt::Key_F1);
     QVERIFY(dialog_->helpWindow() != nullptr && dialog_->helpWindow()->isVisible());
     QVERIFY(dialog_->aboutBox()->isVisible());
+  }
+  void WindowMenuOpensTheAboutBox() {
+    // A right click on the window's own surface brings its menu.
+    QContextMenuEvent click(QContextMenuEvent::Mouse, QPoint(5, 5), dialog_->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(dialog_.get(), &click);
+    QMenu* menu = dialog_->windowMenu();
+    QTRY_VERIFY(menu->isVisible());
+    QCOMPARE(menu->actions().first()->text(), QStringLiteral("&About..."));
+    menu->close();
+    menu->actions().first()->trigger();
+    QVERIFY(dialog_->aboutBox() != nullptr && dialog_->aboutBox()->isVisible());
+  }
+  void EscapeInTheHelpClosesItAndLeavesTheWindow() {
+    dialog_->ShowHelp();
+    HelpWindow* help = dialog_->helpWindow();
+    QVERIFY(QTest::qWaitForWindowActive(help));
+    QTest::keyClick(help->browser(), Qt::Key_Escape);
+    QVERIFY(!help->isVisible());
+    QVERIFY(!dialog_->hiddenToTray());
   }
   void ButtonsOfLaterWorkAreDisabledWithTips() {
     IconButtonBar* bar = dialog_->topBar();
@@ -284,6 +304,8 @@ class MainWindowFaultsTest : public QObject {
       {"1: the About button opens one About box", &MainWindowFaultsTest::AboutButtonOpensTheAboutBox},
       {"1: F1 in the input field opens the help", &MainWindowFaultsTest::F1InTheInputFieldOpensTheHelp},
       {"1: F1 in the About box opens the help", &MainWindowFaultsTest::F1InTheAboutBoxOpensTheHelp},
+      {"1: the window menu's About... opens the About box", &MainWindowFaultsTest::WindowMenuOpensTheAboutBox},
+      {"1: Escape in the help closes it, not the window", &MainWindowFaultsTest::EscapeInTheHelpClosesItAndLeavesTheWindow},
       {"1: keyboard and Properties disabled, with tips", &MainWindowFaultsTest::ButtonsOfLaterWorkAreDisabledWithTips},
       {"4: Escape closes the drop-down list", &MainWindowFaultsTest::EscapeClosesTheDropDownList},
       {"4: Escape closes a menu", &MainWindowFaultsTest::EscapeClosesAMenu},

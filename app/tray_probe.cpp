@@ -13,7 +13,9 @@
 #include <QClipboard>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QMenu>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
 #include <QSystemTrayIcon>
 #include <QStyleHints>
@@ -21,6 +23,7 @@
 #include <QWindow>
 #include <cstdio>
 
+#include "app/about_box.h"
 #include "app/font_table.h"
 #include "app/main_dialog.h"
 #include "app/main_messages.h"
@@ -115,6 +118,23 @@ int WithTray(MainDialog* dialog) {
   ClickIcon(dialog);
   Check(WaitFor([&] { return ShownNormally(dialog); }), "shown with the translator unfolded");
   Check(dialog->sourceEdit()->toPlainText() == QStringLiteral("good morning"), "the clipboard's text is pasted");
+
+  // An open About box hides with the window and comes back with it.
+  dialog->ShowAbout();
+  QWidget* about = dialog->aboutBox();
+  Check(WaitFor([&] { return about->isVisible(); }), "the About box opens");
+  dialog->Dispatch(WM_MAIN_SHOWHIDE, WM_MAIN_SHOWHIDE, 0);
+  Check(WaitFor([&] { return HiddenToTray(dialog) && !about->isVisible(); }), "the About box hides with the window");
+  ClickIcon(dialog);
+  Check(WaitFor([&] { return ShownNormally(dialog) && about->isVisible(); }), "and comes back with it");
+  about->close();
+
+  // The icon's Exit ends the program even while the window is hidden.
+  QSignalSpy finished(dialog, &QDialog::finished);
+  dialog->Dispatch(WM_MAIN_SHOWHIDE, WM_MAIN_SHOWHIDE, 0);
+  WaitFor([&] { return HiddenToTray(dialog); });
+  dialog->trayIcon()->menu()->actions().last()->trigger();
+  Check(finished.size() == 1, "Exit in the icon's menu ends the hidden window");
   return failures == 0 ? 0 : 1;
 }
 
