@@ -65,6 +65,9 @@ IconButtonBar::IconSet OneStateIcons(int first_id) {
   return IconButtonBar::IconSet::FromIds(first_id, first_id + 1, first_id);
 }
 
+// Normal and hot; disabled, the normal picture greyed.
+IconButtonBar::IconSet GreyedWhenDisabled(int first_id) { return IconButtonBar::IconSet::FromIds(first_id, first_id + 1); }
+
 }  // namespace
 
 MainDialog::MainDialog(const FontTable& fonts, MainDialogOptions options, QWidget* parent)
@@ -156,8 +159,9 @@ void MainDialog::CreateTopBar() {
       {LeftCell(0), WM_MAIN_SOURCEFLAG, flags, "Source language"},
       {LeftCell(1), WM_MAIN_CHANGEDIRECTION, {OneStateIcons(kIconChangeDirection)}, "Change direction"},
       {LeftCell(2), WM_MAIN_TARGETFLAG, flags, "Target language"},
-      {RightCell(w, 5), WM_MAIN_VIRTUALKEYBOARD, {OneStateIcons(kIconVirtualKeyboard)}, "Virtual keyboard"},
-      {RightCell(w, 4), WM_MAIN_PROPERTIES, {OneStateIcons(kIconProperties)}, "Properties"},
+      // Greyed while disabled: these two wait for later work.
+      {RightCell(w, 5), WM_MAIN_VIRTUALKEYBOARD, {GreyedWhenDisabled(kIconVirtualKeyboard)}, "Virtual keyboard"},
+      {RightCell(w, 4), WM_MAIN_PROPERTIES, {GreyedWhenDisabled(kIconProperties)}, "Properties"},
       {RightCell(w, 3), WM_MAIN_HELP, {OneStateIcons(kIconHelp)}, "Help"},
       {RightCell(w, 2), WM_MAIN_ABOUT, {OneStateIcons(kIconAbout)}, "About..."},
       {RightCell(w, 1), kCloseCommand, {OneStateIcons(kIconExit)}, "Exit"},
