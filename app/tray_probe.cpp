@@ -102,6 +102,20 @@ int WithTray(MainDialog* dialog) {
   ClickIcon(dialog);
   Check(WaitFor([&] { return ShownNormally(dialog); }), "a second click shows it again");
 
+  // Covered by another window that has the focus: a click brings it to
+  // the front instead of hiding it.
+  {
+    QWidget other;
+    other.setWindowTitle(QStringLiteral("another window"));
+    other.setGeometry(dialog->frameGeometry());
+    other.show();
+    other.activateWindow();
+    Check(WaitFor([&] { return other.isActiveWindow(); }), "another window takes the focus");
+    ClickIcon(dialog);
+    Check(WaitFor([&] { return ShownNormally(dialog) && QGuiApplication::focusWindow() == dialog->windowHandle(); }),
+          "a click brings the covered window to the front");
+  }
+
   // The desktop's minimise: swallowed, the window goes to the tray.
   dialog->showMinimized();
   Check(WaitFor([&] { return HiddenToTray(dialog); }), "minimising hides the window to the tray");
