@@ -284,8 +284,9 @@ class MainDialog : public QDialog {
   QString worker_text_;
   QString source_text_at_search_;  // the source edit's text when the search started
 
-  // The tray icon (while the window is initialised), the window's menu and
-  // the windows it opened itself, which it alone closes.
+  // The tray icon (null until a tray manager runs: added at initialisation
+  // or when the window first hides after one started), the window's menu
+  // and the windows it opened itself, which it alone closes.
   TrayIcon* tray_icon_ = nullptr;
   QMenu* window_menu_ = nullptr;
   QPointer<AboutBox> about_box_;

@@ -46,8 +46,8 @@ class TrayIcon : public QObject {
   TrayIcon(const QString& tip, QObject* parent);
   ~TrayIcon() override;
 
-  // Puts the icon into the notification area (when there is one; Qt puts
-  // it there later if a tray manager starts afterwards).
+  // Puts the icon into the notification area. The owner makes the icon
+  // only once Available() holds.
   void Show();
   void Remove();
   bool IsShown() const;
