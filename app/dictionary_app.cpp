@@ -34,6 +34,12 @@ class ScopedEventFilter {
 
 }  // namespace
 
+void ConnectKeyFilter(const KeyFilter* filter, MainDialog* dialog) {
+  QObject::connect(filter, &KeyFilter::hideRequested, dialog,
+                   [dialog] { dialog->Dispatch(WM_MAIN_SHOWHIDE, WM_MAIN_SHOWHIDE, 0); });
+  QObject::connect(filter, &KeyFilter::helpRequested, dialog, &MainDialog::ShowHelp);
+}
+
 DictionaryApp::DictionaryApp(DictionaryAppOptions options, QObject* parent)
     : QObject(parent), options_(std::move(options)) {}
 
@@ -62,8 +68,7 @@ int DictionaryApp::Run() {
   MainDialog dialog(fonts, dialog_options);
 
   KeyFilter key_filter;
-  connect(&key_filter, &KeyFilter::hideRequested, &dialog,
-          [&dialog] { dialog.Dispatch(WM_MAIN_SHOWHIDE, WM_MAIN_SHOWHIDE, 0); });
+  ConnectKeyFilter(&key_filter, &dialog);
   connect(&instance, &SingleInstance::showRequested, &dialog,
           [&dialog] { dialog.Dispatch(WM_MAIN_SHOWHIDE, WM_MAIN_SHOWHIDE, 1); });
   const ScopedEventFilter filter_scope(&key_filter);
@@ -80,7 +85,7 @@ int DictionaryApp::Run() {
     return kDatabaseErrorExitCode;
   }
   emit mainDialogStarted(&dialog);
-  dialog.exec();
+  dialog.Run();
   return 0;
 }
 

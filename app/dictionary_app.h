@@ -18,6 +18,7 @@
 
 namespace quillon {
 
+class KeyFilter;
 class MainDialog;
 
 // The identity of the program, also the name its settings are filed under.
@@ -28,6 +29,10 @@ extern const char kOrganizationName[];
 extern const char kDatabaseErrorText[];
 extern const char kDatabaseErrorCaption[];
 constexpr int kDatabaseErrorExitCode = 255;
+
+// Routes the key filter's requests to the main window: Escape hides it, F1
+// opens the help.
+void ConnectKeyFilter(const KeyFilter* filter, MainDialog* dialog);
 
 struct DictionaryAppOptions {
   QString server_name;        // single-instance socket; empty: the per-user default

@@ -72,6 +72,9 @@ IconButtonBar::IconSet OneStateIcons(int first_id) {
   return IconButtonBar::IconSet::FromIds(first_id, first_id + 1, first_id);
 }
 
+// Normal and hot; disabled, the normal picture greyed.
+IconButtonBar::IconSet GreyedWhenDisabled(int first_id) { return IconButtonBar::IconSet::FromIds(first_id, first_id + 1); }
+
 }  // namespace
 
 MainDialog::MainDialog(const FontTable& fonts, MainDialogOptions options, QWidget* parent)
@@ -93,9 +96,13 @@ MainDialog::MainDialog(const FontTable& fonts, MainDialogOptions options, QWidge
 
   CreateControls();
   ConnectSignals();
+  CreateShell();
 }
 
-MainDialog::~MainDialog() { StopWorkers(); }
+MainDialog::~MainDialog() {
+  StopWorkers();
+  CloseShellWindows();
+}
 
 QString MainDialog::DefaultLinkBase() {
   const QString beside = QCoreApplication::applicationDirPath();
@@ -162,8 +169,9 @@ void MainDialog::CreateTopBar() {
       {LeftCell(0), WM_MAIN_SOURCEFLAG, flags, "Source language"},
       {LeftCell(1), WM_MAIN_CHANGEDIRECTION, {OneStateIcons(kIconChangeDirection)}, "Change direction"},
       {LeftCell(2), WM_MAIN_TARGETFLAG, flags, "Target language"},
-      {RightCell(w, 5), WM_MAIN_VIRTUALKEYBOARD, {OneStateIcons(kIconVirtualKeyboard)}, "Virtual keyboard"},
-      {RightCell(w, 4), WM_MAIN_PROPERTIES, {OneStateIcons(kIconProperties)}, "Properties"},
+      // Greyed while disabled: these two wait for later work.
+      {RightCell(w, 5), WM_MAIN_VIRTUALKEYBOARD, {GreyedWhenDisabled(kIconVirtualKeyboard)}, "Virtual keyboard"},
+      {RightCell(w, 4), WM_MAIN_PROPERTIES, {GreyedWhenDisabled(kIconProperties)}, "Properties"},
       {RightCell(w, 3), WM_MAIN_HELP, {OneStateIcons(kIconHelp)}, "Help"},
       {RightCell(w, 2), WM_MAIN_ABOUT, {OneStateIcons(kIconAbout)}, "About..."},
       {RightCell(w, 1), kCloseCommand, {OneStateIcons(kIconExit)}, "Exit"},
@@ -331,6 +339,7 @@ Status MainDialog::Initialise() {
   ReadSettings();
   ShowNotice(false);
   input_combo_->setFocus();
+  AddTrayIcon();
   return status;
 }
 
@@ -427,10 +436,7 @@ void MainDialog::keyPressEvent(QKeyEvent* event) {
 void MainDialog::changeEvent(QEvent* event) {
   QDialog::changeEvent(event);
   if (event->type() == QEvent::WindowStateChange) {
-    // The desktop's minimise command hides the window as Escape does, so
-    // that a second copy's show message restores it; restored by the
-    // desktop (there is no tray icon yet to do it), it is shown again.
-    hidden_to_tray_ = isMinimized();
+    OnWindowStateChanged();
   } else if (event->type() == QEvent::ActivationChange && !isActiveWindow() &&
              tabs_->currentIndex() == kFilteredPage) {
     tabs_->setFocus();
@@ -475,6 +481,7 @@ void MainDialog::done(int result) {
   StopWorkers();
   WriteSettings();
   ReleaseResources();
+  CloseShellWindows();
   QDialog::done(result);
 }
 

@@ -11,7 +11,9 @@
 // out the controls and owns painting, sizing, the timer and closing;
 // main_dialog_lookup.cpp is the lookup flow (input change, LookUpInput,
 // ShowTranslation, SetDirection, ShowPage, ResetViews, the workers);
-// main_dialog_messages.cpp is the private message dispatch. The decisions
+// main_dialog_messages.cpp is the private message dispatch;
+// main_dialog_shell.cpp is the tray icon, the window's menu, the About box,
+// the help and the keyboard paths to the commands. The decisions
 // that need no window live in LookupFlow (app/lookup_flow.h).
 //
 // The window owns the dictionary database, which it opens in Initialise(),
@@ -25,6 +27,7 @@
 #define QUILLON_APP_MAIN_DIALOG_H_
 
 #include <QDialog>
+#include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
@@ -42,17 +45,22 @@
 #include "input/input_edit.h"
 
 class QComboBox;
+class QContextMenuEvent;
 class QLabel;
+class QMenu;
+class QListWidget;
 class QPlainTextEdit;
 class QTabWidget;
 
 namespace quillon {
 
 class BitmapButton;
+class AboutBox;
 class DictionaryDatabase;
 class FilteredListPage;
 class DragBar;
 class FontTable;
+class HelpWindow;
 class IconButtonBar;
 class ContextMenu;
 class NotFoundNotice;
@@ -61,6 +69,7 @@ class SettingsStore;
 class SearchResultsPage;
 class RegionToolTip;
 class TranslationView;
+class TrayIcon;
 class WorkerRunner;
 class WordListPage;
 struct TranslationResult;
@@ -135,6 +144,10 @@ class MainDialog : public QDialog {
   // Writes the settings now: at the end, and whenever the user changed one.
   void WriteSettings();
 
+  // Shows the window and runs until it is closed; hidden to the tray it
+  // keeps running. Returns the dialog's result.
+  int Run();
+
   // State, for the pages and the tests.
   DictionaryDatabase* database() const { return database_.get(); }
   const LookupFlow& lookupFlow() const { return flow_; }
@@ -176,6 +189,25 @@ class MainDialog : public QDialog {
   int interfaceLanguage() const { return interface_language_; }
   bool propertiesShown() const { return properties_shown_; }
 
+  // The tray, the About box and the help (main_dialog_shell.cpp).
+  //
+  // Opens the About box, or raises the one already open.
+  void ShowAbout();
+  // Opens the help window on the help page, or raises it.
+  void ShowHelp();
+  // A left click on the tray icon: show or hide, then paste the clipboard
+  // into an unfolded translator.
+  void ClickTrayIcon();
+  // The window's own menu ("&About..."), also the tray icon's.
+  QMenu* windowMenu() const { return window_menu_; }
+  TrayIcon* trayIcon() const { return tray_icon_; }
+  // The About box and the help window while they exist, else null.
+  AboutBox* aboutBox() const;
+  HelpWindow* helpWindow() const;
+  // Where the help page is looked for; the default folders unless set
+  // (before the first ShowHelp).
+  void SetHelpFolders(const QStringList& folders) { help_folders_ = folders; }
+
  public slots:
   // The one entry of the private messages (MainMessage), of the icon bars'
   // commands and of the workers' ends.
@@ -186,6 +218,7 @@ class MainDialog : public QDialog {
   void resizeEvent(QResizeEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
   void done(int result) override;
 
  private:
@@ -240,6 +273,21 @@ class MainDialog : public QDialog {
   void LookUpTextMessage(const char* text);
   void WorkerDone(int kind);
   void ShowOrHide(bool show);
+
+  // Tray, menu, About box, help and keyboard paths (main_dialog_shell.cpp).
+  void CreateShell();
+  void CreateKeyboardPaths();
+  // Sets a top-bar button's tip, in the bar and in its region tips, with the
+  // button's shortcut where it has one.
+  void SetTopBarTip(int button, const QString& text);
+  void AddTrayIcon();
+  void RemoveTrayIcon();
+  bool HidesToTray();
+  bool InFront() const;
+  void OnWindowStateChanged();
+  void SwallowMinimise();
+  void HideWithOwnWindows();
+  void CloseShellWindows();
 
   const FontTable& fonts_;
   MainDialogOptions options_;
@@ -297,6 +345,16 @@ class MainDialog : public QDialog {
   bool has_rows_ = false;
   QString worker_text_;
   QString source_text_at_search_;  // the source edit's text when the search started
+
+  // The tray icon (null until a tray manager runs: added at initialisation
+  // or when the window first hides after one started), the window's menu
+  // and the windows it opened itself, which it alone closes.
+  TrayIcon* tray_icon_ = nullptr;
+  QMenu* window_menu_ = nullptr;
+  QPointer<AboutBox> about_box_;
+  QPointer<HelpWindow> help_window_;
+  bool about_hidden_with_window_ = false;
+  QStringList help_folders_;
 };
 
 }  // namespace quillon

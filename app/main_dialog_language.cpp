@@ -109,7 +109,7 @@ void MainDialog::ApplyInterfaceTexts(int language) {
 
   QToolTip::setFont(font);
   for (int i = 0; i < top_bar_->ButtonCount() && i < static_cast<int>(std::size(kTopBarTips)); ++i)
-    top_bar_->SetToolTip(i, InterfaceText(kTopBarTips[i], language));
+    SetTopBarTip(i, InterfaceText(kTopBarTips[i], language));
 
   update();
 }

@@ -73,7 +73,11 @@ ShownTexts TextsExpected(int language) {
   shown.append({QStringLiteral("header"), InterfaceText(LBL_TRANSLATION, language)});
   shown.append({QStringLiteral("source label"), InterfaceText(LBL_SOURCE_TEXT, language)});
   shown.append({QStringLiteral("translation label"), InterfaceText(LBL_TRANSLATION, language)});
-  for (int i = 0; i < 8; ++i) shown.append({QStringLiteral("tip %1").arg(i), InterfaceText(kTopBarTips[i], language)});
+  for (int i = 0; i < 8; ++i) {
+    // The three direction buttons also name their shortcut.
+    const QString keys = i < 3 ? QStringLiteral(" (Ctrl+D)") : QString();
+    shown.append({QStringLiteral("tip %1").arg(i), InterfaceText(kTopBarTips[i], language) + keys});
+  }
   shown.append({QStringLiteral("properties title"), InterfaceText(TIP_PROPERTIES, language)});
   shown.append({QStringLiteral("interface group"), InterfaceText(GRP_INTERFACE_LANGUAGE, language)});
   shown.append({QStringLiteral("keyboard group"), InterfaceText(GRP_KEYBOARD_LAYOUT, language)});

@@ -27,7 +27,8 @@ void MainDialog::Dispatch(int message, int w_param, intptr_t l_param) {
   if (CarriesItsNumber(message) && w_param != message) return;
   switch (message) {
     case WM_MAIN_TRAYNOTIFY:
-      break;  // the tray icon is not built yet
+      if (w_param == kTrayIconId && l_param == kTrayLeftClick) ClickTrayIcon();
+      break;
     case WM_MAIN_PROPERTIES:
       ToggleProperties();
       break;
@@ -40,9 +41,13 @@ void MainDialog::Dispatch(int message, int w_param, intptr_t l_param) {
       if (ready()) StartHeadwordSearch();
       break;
     case WM_MAIN_VIRTUALKEYBOARD:
+      break;  // the keyboard panel comes later
     case WM_MAIN_HELP:
+      ShowHelp();
+      break;
     case WM_MAIN_ABOUT:
-      break;  // the keyboard panel, the help and the About box come later
+      ShowAbout();
+      break;
     case WM_MAIN_EXPAND:
       Expand();
       break;
@@ -105,25 +110,6 @@ void MainDialog::LookUpTextMessage(const char* text) {
   if (text == nullptr) return;
   input_combo_->setEditText(QString::fromUtf8(text));
   OnInputChanged();
-}
-
-void MainDialog::ShowOrHide(bool show) {
-  if (show) {
-    if (hidden_to_tray_) {
-      showNormal();
-      hidden_to_tray_ = false;
-    }
-    raise();
-    activateWindow();
-    return;
-  }
-  // A window not shown yet (Escape in the box that reports a dictionary that
-  // would not open) has nothing to hide: minimising would show it.
-  if (!hidden_to_tray_ && isVisible()) {
-    hidden_to_tray_ = true;
-    // Without a tray icon a hidden window could not come back: minimise.
-    showMinimized();
-  }
 }
 
 }  // namespace quillon

@@ -35,6 +35,11 @@ constexpr int kSearchStopCommand = 0x407;
 // The exit button sends the window's close message number.
 constexpr int kCloseCommand = 0x10;
 
+// WM_MAIN_TRAYNOTIFY: wParam is the icon's id, lParam the mouse message
+// (a left click; the icon's menu handles the right button).
+constexpr int kTrayIconId = 1;
+constexpr int kTrayLeftClick = 0x201;
+
 // lParam of WM_MAIN_WORKERDONE.
 enum WorkerKind : int { kPhraseWorker = 0, kSearchWorker = 1 };
 

@@ -5,8 +5,13 @@
 
 #include <QDesktopServices>
 #include <QFontMetrics>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
+
+#include "controls/takes_enter.h"
 
 namespace quillon {
 
@@ -16,6 +21,9 @@ HyperlinkLabel::HyperlinkLabel(const QString& text, QWidget* parent)
       opener_([](const QUrl& target) { QDesktopServices::openUrl(target); }) {
   setCursor(Qt::PointingHandCursor);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  // Reachable by Tab, not by a click: a click opens the link at once.
+  setFocusPolicy(Qt::TabFocus);
+  SetTakesEnter(this);
 }
 
 void HyperlinkLabel::SetText(const QString& text) {
@@ -52,6 +60,12 @@ void HyperlinkLabel::paintEvent(QPaintEvent*) {
   painter.setFont(LinkFont());
   painter.setPen(palette().color(QPalette::Link));
   painter.drawText(rect(), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text_);
+  if (hasFocus()) {
+    QStyleOptionFocusRect frame;
+    frame.initFrom(this);
+    frame.backgroundColor = palette().color(backgroundRole());
+    style()->drawPrimitive(QStyle::PE_FrameFocusRect, &frame, &painter, this);
+  }
 }
 
 void HyperlinkLabel::mousePressEvent(QMouseEvent* event) {
@@ -59,6 +73,23 @@ void HyperlinkLabel::mousePressEvent(QMouseEvent* event) {
     QWidget::mousePressEvent(event);
     return;
   }
+  Open();
+}
+
+void HyperlinkLabel::keyPressEvent(QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      if (!event->isAutoRepeat()) Open();
+      event->accept();
+      return;
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void HyperlinkLabel::Open() {
   const QUrl target = Target();
   if (opener_) opener_(target);
   emit linkActivated(target);

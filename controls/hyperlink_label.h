@@ -1,7 +1,9 @@
 // HyperlinkLabel: a line of text that acts as a link, as in the About box
 // and the not-found notice. It is drawn underlined in the link colour, shows
 // a hand cursor, and a left click opens its target in the desktop's browser
-// or file handler: the url when one is set, else the label's own text.
+// or file handler: the url when one is set, else the label's own text. It
+// takes the focus by Tab (drawn with a focus frame), and Enter or Space
+// opens it as a click does.
 //
 // The opener is a plain function so that tests (and programs without a
 // desktop) can watch or suppress the opening; linkActivated reports every
@@ -55,9 +57,11 @@ class HyperlinkLabel : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   QFont LinkFont() const;
+  void Open();
 
   QString text_;
   QUrl url_;

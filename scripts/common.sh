@@ -15,6 +15,7 @@ QUILLON_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   dict-freedict-eng-tur dict-freedict-tur-eng
   xvfb xauth fonts-dejavu-core  # a display for the window, and fonts for it
+  openbox trayer xdotool  # a desktop with a tray, and a real click on its icon (tray_icon_test)
 )
 
 QUILLON_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -3,7 +3,10 @@
 
 #include "views/translation_view.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
+
+#include "controls/takes_enter.h"
 
 #include "views/report_header_ctrl.h"
 
@@ -24,6 +27,7 @@ TranslationView::TranslationView(QWidget* parent) : ReportListCtrl(parent), head
   setColumnCount(kColumnCount);
   setHeaderLabels({QString(), QString()});
   setSelectionMode(QAbstractItemView::SingleSelection);
+  SetTakesEnter(this);
   // A divider dragged by the user stays where it was put.
   connect(header_, &QHeaderView::sectionResized, this, [this](int section, int, int) {
     if (section == 0 && !fitting_columns_) user_sized_columns_ = true;
@@ -38,8 +42,22 @@ void TranslationView::SetTargetCaption(const QString& caption) {
 
 void TranslationView::mouseDoubleClickEvent(QMouseEvent* event) {
   ReportListCtrl::mouseDoubleClickEvent(event);
-  const int row = focusedRow();
+  // Only the row under the pointer: the blank space below the rows would
+  // otherwise look up whichever row last had the focus.
+  QTreeWidgetItem* item = itemAt(event->position().toPoint());
+  const int row = item != nullptr ? indexOfTopLevelItem(item) : -1;
   if (event->button() == Qt::LeftButton && row >= 0) emit rowDoubleClicked(row);
+}
+
+void TranslationView::keyPressEvent(QKeyEvent* event) {
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+      (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+    const int row = focusedRow();
+    if (row >= 0 && !event->isAutoRepeat()) emit rowActivated(row);
+    event->accept();
+    return;
+  }
+  ReportListCtrl::keyPressEvent(event);
 }
 
 void TranslationView::resizeEvent(QResizeEvent* event) {

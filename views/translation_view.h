@@ -2,7 +2,8 @@
 // the word list: column 0 the word-class labels ("N", "V M", ...), column 1
 // one translation per row, under a header whose column 1 caption names the
 // target language. The main window fills it (BuildTranslationRows gives the
-// rows) and follows a double-clicked row into the other direction.
+// rows) and follows a double-clicked row, or the focused row on Enter, into
+// the other direction.
 //
 // Column 0 takes a fifth of the width until the user drags its divider;
 // column 1 always fills the rest.
@@ -36,11 +37,15 @@ class TranslationView : public ReportListCtrl {
   ReportHeaderCtrl* headerCtrl() const { return header_; }
 
  signals:
-  // A double click while `row` has the focus: look its word up the other way.
+  // A double click on `row`: look its word up the other way. A double click
+  // on the blank space below the rows reports nothing.
   void rowDoubleClicked(int row);
+  // Enter on the focused `row`: the keyboard's way to the same lookup.
+  void rowActivated(int row);
 
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
