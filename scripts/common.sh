@@ -15,6 +15,7 @@ QUILLON_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   dict-freedict-eng-tur dict-freedict-tur-eng
   xvfb xauth fonts-dejavu-core  # a display for the window, and fonts for it
+  libx11-dev xkb-data x11-xkb-utils  # keyboard layouts: XKB groups, the layout data and xkbcomp/setxkbmap
 )
 
 QUILLON_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
