@@ -3,12 +3,15 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <memory>
 
 #include "app/font_table.h"
 #include "app/key_filter.h"
 #include "app/main_dialog.h"
 #include "app/main_messages.h"
 #include "app/single_instance.h"
+#include "input/key_event_adapter.h"
+#include "input/layout_switcher.h"
 
 namespace quillon {
 
@@ -59,6 +62,18 @@ int DictionaryApp::Run() {
   dialog_options.database_dir = options_.database_dir;
   dialog_options.link_base_dir = options_.link_base_dir;
   MainDialog dialog(fonts, dialog_options);
+
+  // The system's keyboard layouts, and the emulated ones: every key press
+  // of every window passes the key filter first, then the adapter (the
+  // filter installed last runs first).
+  const std::unique_ptr<LayoutSwitcher> layouts = std::make_unique<NullLayoutSwitcher>();
+  KeyEventAdapter keyboard(&keyboard_mode_, layouts.get());
+  const ScopedEventFilter keyboard_scope(&keyboard);
+  keyboard_ = &keyboard;
+  struct ForgetAdapter {
+    KeyEventAdapter** adapter;
+    ~ForgetAdapter() { *adapter = nullptr; }
+  } forget_adapter{&keyboard_};
 
   KeyFilter key_filter;
   connect(&key_filter, &KeyFilter::hideRequested, &dialog,

@@ -12,6 +12,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "app/main_dialog.h"
 #include "app/main_messages.h"
 #include "engine/test_dictionary.h"
+#include "input/key_event_adapter.h"
 
 namespace quillon {
 namespace {
@@ -189,6 +191,38 @@ class DictionaryAppTest : public QObject {
     QCOMPARE(caption, QString::fromLatin1(kApplicationName));
     QCOMPARE(QCoreApplication::applicationName(), QString::fromLatin1(kApplicationName));
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Morvex"));
+  }
+
+  // The emulated layouts type into every field of the window.
+  void TypesTheEmulatedLayoutIntoTheWindow() {
+    TempDir dir("app-keyboard");
+    QVERIFY(WriteDatabase(SmallDictionarySource(), dir.path(), nullptr).ok());
+    DictionaryAppOptions options;
+    options.server_name = UniqueServerName();
+    options.database_dir = QString::fromStdString(dir.path());
+    DictionaryApp app(options);
+    QString combo_text, source_text;
+    bool started_with_us = false;
+    connect(&app, &DictionaryApp::mainDialogStarted, this, [&](MainDialog* dialog) {
+      QTimer::singleShot(0, dialog, [&, dialog] {
+        started_with_us = app.keyboardMode().enabled && app.keyboardMode().language == kLanguageEnglish;
+        app.keyboard()->Dispatch(WM_KBMODE_TURKISH_Q);
+        dialog->inputCombo()->setFocus();
+        QTest::keyClicks(dialog->inputCombo(), QStringLiteral("kal'p"));
+        combo_text = dialog->inputCombo()->currentText();
+        app.keyboard()->Dispatch(WM_KBMODE_TURKISH_F);
+        dialog->Dispatch(WM_MAIN_EXPAND, WM_MAIN_EXPAND, 0);
+        dialog->sourceEdit()->setFocus();
+        QTest::keyClicks(dialog->sourceEdit(), QStringLiteral("jfldk"));
+        source_text = dialog->sourceEdit()->toPlainText();
+        dialog->Dispatch(kCloseCommand, kCloseCommand, 0);
+      });
+    });
+    QCOMPARE(app.Run(), 0);
+    QVERIFY(started_with_us);
+    QCOMPARE(combo_text, QStringLiteral("kalip"));
+    QCOMPARE(source_text, QStringLiteral("kalem"));
+    QCOMPARE(app.keyboard(), nullptr);
   }
 
  private:

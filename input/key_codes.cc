@@ -60,4 +60,9 @@ int ScanCodeOfUsCharacter(char ascii) {
   return 0;
 }
 
+bool UsCharacterNeedsShift(char ascii) {
+  if (ascii >= 'A' && ascii <= 'Z') return true;
+  return ascii != 0 && std::strchr(kUsPunctuationUpper, ascii) != nullptr;
+}
+
 }  // namespace quillon

@@ -102,6 +102,10 @@ int ScanCodeOfUsLetter(char letter);
 // platforms and synthetic events that carry no scan code.
 int ScanCodeOfUsCharacter(char ascii);
 
+// Whether `ascii` is typed with Shift on a US keyboard (upper-case letters
+// and the symbols above digits and punctuation).
+bool UsCharacterNeedsShift(char ascii);
+
 }  // namespace quillon
 
 #endif  // QUILLON_INPUT_KEY_CODES_H_

@@ -13,10 +13,9 @@
 #ifndef QUILLON_INPUT_KEYBOARD_MODE_H_
 #define QUILLON_INPUT_KEYBOARD_MODE_H_
 
-namespace quillon {
+#include "engine/script_class.h"
 
-constexpr int kLanguageEnglish = 1;
-constexpr int kLanguageTurkish = 11;
+namespace quillon {
 
 // Dead keys waiting for their letter (KeyboardMode::pendingDeadKey).
 enum DeadKey : int {
