@@ -11,6 +11,7 @@
 #include "app/main_messages.h"
 #include "app/single_instance.h"
 #include "input/key_event_adapter.h"
+#include "input/keyboard_choices.h"
 #include "input/layout_switcher.h"
 
 namespace quillon {
@@ -66,14 +67,32 @@ int DictionaryApp::Run() {
   // The system's keyboard layouts, and the emulated ones: every key press
   // of every window passes the key filter first, then the adapter (the
   // filter installed last runs first).
-  const std::unique_ptr<LayoutSwitcher> layouts = std::make_unique<NullLayoutSwitcher>();
+  // The system layout the program chooses is on only while its window is
+  // active, and the user's comes back at exit (the switcher's end).
+  const std::unique_ptr<LayoutSwitcher> layouts = CreateLayoutSwitcher();
   KeyEventAdapter keyboard(&keyboard_mode_, layouts.get());
   const ScopedEventFilter keyboard_scope(&keyboard);
+  connect(qApp, &QGuiApplication::applicationStateChanged, &keyboard, [&layouts](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) {
+      layouts->WindowActivated();
+    } else {
+      layouts->WindowDeactivated();
+    }
+  });
+  // The keyboard follows the source language from the first SetDirection
+  // on. The choices are all Generic until the settings fill them.
+  KeyboardChoiceApplier choices(&keyboard, layouts.get());
+  connect(&dialog, &MainDialog::sourceLanguageChanged, &keyboard,
+          [&choices](int source) { choices.ApplyKeyboardChoice(source); });
   keyboard_ = &keyboard;
-  struct ForgetAdapter {
-    KeyEventAdapter** adapter;
-    ~ForgetAdapter() { *adapter = nullptr; }
-  } forget_adapter{&keyboard_};
+  keyboard_choices_ = &choices;
+  struct ForgetKeyboard {
+    DictionaryApp* app;
+    ~ForgetKeyboard() {
+      app->keyboard_ = nullptr;
+      app->keyboard_choices_ = nullptr;
+    }
+  } forget_keyboard{this};
 
   KeyFilter key_filter;
   connect(&key_filter, &KeyFilter::hideRequested, &dialog,

@@ -23,6 +23,7 @@
 namespace quillon {
 
 class KeyEventAdapter;
+class KeyboardChoiceApplier;
 class MainDialog;
 
 // The identity of the program, also the name its settings are filed under.
@@ -62,6 +63,8 @@ class DictionaryApp : public QObject {
   // The key adapter of every window, where the mode messages go; null
   // outside Run().
   KeyEventAdapter* keyboard() const { return keyboard_; }
+  // The keyboard choices and their application; null outside Run().
+  KeyboardChoiceApplier* keyboardChoices() const { return keyboard_choices_; }
 
  signals:
   // The main window is initialised and about to run (tests use it to reach
@@ -72,6 +75,7 @@ class DictionaryApp : public QObject {
   DictionaryAppOptions options_;
   KeyboardMode keyboard_mode_;
   KeyEventAdapter* keyboard_ = nullptr;
+  KeyboardChoiceApplier* keyboard_choices_ = nullptr;
 };
 
 }  // namespace quillon

@@ -27,6 +27,7 @@
 #include "app/main_messages.h"
 #include "engine/test_dictionary.h"
 #include "input/key_event_adapter.h"
+#include "input/keyboard_choices.h"
 
 namespace quillon {
 namespace {
@@ -193,8 +194,11 @@ class DictionaryAppTest : public QObject {
     QCOMPARE(QCoreApplication::organizationName(), QStringLiteral("Morvex"));
   }
 
-  // The emulated layouts type into every field of the window.
-  void TypesTheEmulatedLayoutIntoTheWindow() {
+  // The keyboard follows the source language: at start-up the choice
+  // (Generic until the settings say otherwise) turns emulation off; a
+  // change of direction applies the new source language's choice, and the
+  // emulated layout types into every field of the window.
+  void KeyboardFollowsTheDirection() {
     TempDir dir("app-keyboard");
     QVERIFY(WriteDatabase(SmallDictionarySource(), dir.path(), nullptr).ok());
     DictionaryAppOptions options;
@@ -202,11 +206,16 @@ class DictionaryAppTest : public QObject {
     options.database_dir = QString::fromStdString(dir.path());
     DictionaryApp app(options);
     QString combo_text, source_text;
-    bool started_with_us = false;
+    bool off_at_start = false;
+    bool turkish_q_after_change = false;
     connect(&app, &DictionaryApp::mainDialogStarted, this, [&](MainDialog* dialog) {
       QTimer::singleShot(0, dialog, [&, dialog] {
-        started_with_us = app.keyboardMode().enabled && app.keyboardMode().language == kLanguageEnglish;
-        app.keyboard()->Dispatch(WM_KBMODE_TURKISH_Q);
+        off_at_start = !app.keyboardMode().enabled;
+        app.keyboardChoices()->choices().choice[1] = 1;  // Turkish: Turkish Q
+        dialog->Dispatch(WM_MAIN_CHANGEDIRECTION, WM_MAIN_CHANGEDIRECTION, 0);
+        QCoreApplication::processEvents();
+        turkish_q_after_change = app.keyboardMode().enabled && app.keyboardMode().language == kLanguageTurkish &&
+                                 app.keyboardMode().variant == 0;
         dialog->inputCombo()->setFocus();
         QTest::keyClicks(dialog->inputCombo(), QStringLiteral("kal'p"));
         combo_text = dialog->inputCombo()->currentText();
@@ -219,7 +228,8 @@ class DictionaryAppTest : public QObject {
       });
     });
     QCOMPARE(app.Run(), 0);
-    QVERIFY(started_with_us);
+    QVERIFY(off_at_start);
+    QVERIFY(turkish_q_after_change);
     QCOMPARE(combo_text, QStringLiteral("kalip"));
     QCOMPARE(source_text, QStringLiteral("kalem"));
     QCOMPARE(app.keyboard(), nullptr);

@@ -145,6 +145,11 @@ class MainDialog : public QDialog {
   QPlainTextEdit* sourceEdit() const { return source_edit_; }
   QPlainTextEdit* translationEdit() const { return translation_edit_; }
 
+ signals:
+  // The direction was set (at start-up and at every change): the keyboard
+  // follows the new source language.
+  void sourceLanguageChanged(int source);
+
  public slots:
   // The one entry of the private messages (MainMessage), of the icon bars'
   // commands and of the workers' ends.

@@ -130,6 +130,7 @@ void MainDialog::SetDirection(int new_source, int new_target) {
 
   top_bar_->SetState(kSourceFlagButton, FlagState(new_source));
   top_bar_->SetState(kTargetFlagButton, FlagState(new_target));
+  emit sourceLanguageChanged(new_source);
 }
 
 void MainDialog::ApplyDirectionToControls() {

@@ -17,4 +17,8 @@ bool LayoutBelongsToLanguage(const std::string& name, int language) {
   return false;
 }
 
+#ifndef QUILLON_HAVE_XKB
+std::unique_ptr<LayoutSwitcher> CreateLayoutSwitcher() { return std::make_unique<NullLayoutSwitcher>(); }
+#endif
+
 }  // namespace quillon

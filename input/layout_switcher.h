@@ -54,6 +54,10 @@ class NullLayoutSwitcher : public LayoutSwitcher {
   void WindowDeactivated() override {}
 };
 
+// The switcher of the running platform: XKB groups on an X11 display
+// with XKB (input/xkb_layout_switcher.h), else a NullLayoutSwitcher.
+std::unique_ptr<LayoutSwitcher> CreateLayoutSwitcher();
+
 // Whether layout `name` belongs to dictionary `language`.
 bool LayoutBelongsToLanguage(const std::string& name, int language);
 
