@@ -52,6 +52,7 @@ class IconButtonBar;
 class NotFoundNotice;
 class SearchPagePlaceholder;
 class TranslationView;
+class VirtualKeyboard;
 class WorkerRunner;
 class WordListPage;
 struct TranslationResult;
@@ -141,6 +142,7 @@ class MainDialog : public QDialog {
   TranslationView* translationView() const { return translation_view_; }
   NotFoundNotice* notFoundNotice() const { return not_found_notice_; }
   IconButtonBar* topBar() const { return top_bar_; }
+  VirtualKeyboard* virtualKeyboard() const { return virtual_keyboard_; }
   IconButtonBar* searchBar() const { return search_bar_; }
   QPlainTextEdit* sourceEdit() const { return source_edit_; }
   QPlainTextEdit* translationEdit() const { return translation_edit_; }
@@ -214,7 +216,7 @@ class MainDialog : public QDialog {
   WordListPage* word_list_page_ = nullptr;
   QListWidget* filtered_list_ = nullptr;
   SearchPagePlaceholder* search_page_ = nullptr;
-  QWidget* virtual_keyboard_panel_ = nullptr;
+  VirtualKeyboard* virtual_keyboard_ = nullptr;
   TranslationView* translation_view_ = nullptr;
   NotFoundNotice* not_found_notice_ = nullptr;
   QLabel* source_label_ = nullptr;

@@ -12,6 +12,8 @@
 
 #include "app/font_table.h"
 #include "app/main_dialog.h"
+
+#include "input/virtual_keyboard.h"
 #include "app/search_page_placeholder.h"
 #include "app/worker_runner.h"
 #include "controls/code_page_text.h"
@@ -124,6 +126,7 @@ void MainDialog::SetDirection(int new_source, int new_target) {
   // view only starts empty.
   filtered_list_->clear();
 
+  virtual_keyboard_->SelectLanguage(new_source, /*keep_national_off=*/true);
   flow_.SetDirection(Direction{new_source, new_target});
   ApplyDirectionToControls();
   ResetViews();

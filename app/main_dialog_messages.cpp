@@ -8,6 +8,8 @@
 #include <QToolButton>
 
 #include "app/main_dialog.h"
+
+#include "input/virtual_keyboard.h"
 #include "app/main_messages.h"
 
 namespace quillon {
@@ -40,9 +42,11 @@ void MainDialog::Dispatch(int message, int w_param, intptr_t l_param) {
       if (ready()) StartHeadwordSearch();
       break;
     case WM_MAIN_VIRTUALKEYBOARD:
+      virtual_keyboard_->ToggleView();
+      break;
     case WM_MAIN_HELP:
     case WM_MAIN_ABOUT:
-      break;  // the keyboard panel, the help and the About box come later
+      break;  // the help and the About box come later
     case WM_MAIN_EXPAND:
       Expand();
       break;

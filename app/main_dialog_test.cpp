@@ -26,6 +26,7 @@
 #include "controls/icon_button_bar.h"
 #include "engine/dictionary_database.h"
 #include "engine/test_dictionary.h"
+#include "input/virtual_keyboard.h"
 #include "resources/resources.h"
 #include "views/headword_list_box.h"
 #include "views/not_found_notice.h"
@@ -145,6 +146,29 @@ class MainDialogTest : public QObject {
     dialog_->tabs()->setCurrentIndex(kWordListPage);
     QCOMPARE(SelectedHeadword(), QStringLiteral("morning"));
     QCOMPARE(Rows(), QStringList{QStringLiteral("N|sabah")});
+  }
+
+  // The top bar's button slides the panel to the keyboard; the keyboard
+  // types into the input field and follows the direction, national set off.
+  void VirtualKeyboardPanel() {
+    VirtualKeyboard* keyboard = dialog_->virtualKeyboard();
+    QVERIFY(keyboard->logoShown());
+    QCOMPARE(keyboard->focusPolicy(), Qt::NoFocus);
+    dialog_->Dispatch(WM_MAIN_VIRTUALKEYBOARD, WM_MAIN_VIRTUALKEYBOARD, 0);
+    QVERIFY(!keyboard->logoShown());
+    QTRY_VERIFY(!keyboard->sliding());
+    QCOMPARE(keyboard->model().language(), kLanguageEnglish);
+
+    dialog_->inputCombo()->setFocus();
+    const KeyRect b = KeyRectOf(3 * 14 + 5);
+    QTest::mouseClick(keyboard, Qt::LeftButton, {}, keyboard->ImageOrigin() + QPoint(b.left + 8, b.top + 8));
+    QCOMPARE(dialog_->inputCombo()->currentText(), QStringLiteral("b"));
+
+    dialog_->Dispatch(WM_MAIN_CHANGEDIRECTION, WM_MAIN_CHANGEDIRECTION, 0);
+    QCOMPARE(keyboard->model().language(), kLanguageTurkish);
+    QVERIFY(!keyboard->model().nationalOn());
+    dialog_->Dispatch(WM_MAIN_VIRTUALKEYBOARD, WM_MAIN_VIRTUALKEYBOARD, 0);
+    QVERIFY(keyboard->logoShown());
   }
 
   void ChangesDirection_data() {
