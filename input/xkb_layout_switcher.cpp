@@ -96,19 +96,21 @@ XkbLayoutSwitcher::XkbLayoutSwitcher(Display* display) : display_(display) {
   if (display_ == nullptr) return;
   int opcode = 0, event = 0, error = 0, major = XkbMajorVersion, minor = XkbMinorVersion;
   available_ = XkbQueryExtension(display_, &opcode, &event, &error, &major, &minor) == True;
+  ReadLayoutNames();
 }
 
 XkbLayoutSwitcher::~XkbLayoutSwitcher() { WindowDeactivated(); }
 
-std::vector<std::string> XkbLayoutSwitcher::InstalledLayoutNames() const {
-  std::vector<std::string> names;
-  if (!available_) return names;
+std::vector<std::string> XkbLayoutSwitcher::InstalledLayoutNames() const { return names_; }
+
+void XkbLayoutSwitcher::ReadLayoutNames() {
+  names_.clear();
+  if (!available_) return;
   const std::vector<std::string> rules = RuleNames(display_);
-  if (rules.size() < 3) return names;
+  if (rules.size() < 3) return;
   for (const auto& [layout, variant] : SplitXkbLayouts(rules[2], rules.size() > 3 ? rules[3] : std::string())) {
-    names.push_back(LayoutNameOfXkb(layout, variant));
+    names_.push_back(LayoutNameOfXkb(layout, variant));
   }
-  return names;
 }
 
 int XkbLayoutSwitcher::CurrentGroup() const {
@@ -120,15 +122,14 @@ int XkbLayoutSwitcher::CurrentGroup() const {
 
 std::string XkbLayoutSwitcher::ActiveLayoutName() const {
   const int group = CurrentGroup();
-  const std::vector<std::string> names = InstalledLayoutNames();
-  if (group < 0 || group >= static_cast<int>(names.size())) return {};
-  return names[group];
+  if (group < 0 || group >= static_cast<int>(names_.size())) return {};
+  return names_[group];
 }
 
 bool XkbLayoutSwitcher::ActivateLayoutForLanguage(int language) {
-  const std::vector<std::string> names = InstalledLayoutNames();
-  for (size_t group = 0; group < names.size(); ++group) {
-    if (!LayoutBelongsToLanguage(names[group], language)) continue;
+  ReadLayoutNames();
+  for (size_t group = 0; group < names_.size(); ++group) {
+    if (!LayoutBelongsToLanguage(names_[group], language)) continue;
     chosen_group_ = static_cast<int>(group);
     if (active_) LockGroup(chosen_group_);
     return true;
@@ -138,6 +139,8 @@ bool XkbLayoutSwitcher::ActivateLayoutForLanguage(int language) {
 
 void XkbLayoutSwitcher::WindowActivated() {
   active_ = true;
+  // The user may have changed the keymap while another window was active.
+  ReadLayoutNames();
   if (chosen_group_ >= 0) LockGroup(chosen_group_);
 }
 

@@ -2,7 +2,8 @@
 // extension. The installed layouts are the groups of the display's keymap,
 // read with their layouts and variants from the root window's XKB rule
 // names (what setxkbmap and the desktops set), without activating any
-// group. Each group is named through LayoutNameOfXkb, the one table between
+// group; they are read again whenever the window becomes active, so a key
+// press asks the display only for the locked group. Each group is named through LayoutNameOfXkb, the one table between
 // XKB layouts and the program's eight-character names.
 //
 // An XKB group belongs to the whole display, so the program's group is
@@ -54,12 +55,14 @@ class XkbLayoutSwitcher : public LayoutSwitcher {
 
  private:
   void LockGroup(int group);
+  void ReadLayoutNames();
 
   Display* display_;
   bool available_ = false;
   bool active_ = false;     // our window is active
   int chosen_group_ = -1;   // the program's group, or -1 for none
   int user_group_ = -1;     // the user's group, set aside while ours is on
+  std::vector<std::string> names_;  // of the groups, in order
 };
 
 }  // namespace quillon
