@@ -7,6 +7,8 @@
 #                          FreeDict packages are installed; the build compiles it)
 #   main_window_bench      a keystroke until the window shows the rows, and a word
 #                          list re-fill (headless, QT_QPA_PLATFORM=offscreen)
+#   key_adapter_bench      what the application-wide key adapter adds to other
+#                          events and to a translated key press (headless)
 #
 # Usage: bash scripts/run-benchmarks.sh [Google Benchmark flags...]
 #   e.g. --benchmark_filter=FindEntry; the flags go to every benchmark.
@@ -28,7 +30,7 @@ DIR="$QUILLON_BUILD_ROOT/build-bench"
 MIN_TIME="${QUILLON_BENCH_MIN_TIME:-0.5}"
 REPETITIONS="${QUILLON_BENCH_REPETITIONS:-3}"
 OUTPUT="${QUILLON_BENCH_OUTPUT:-$QUILLON_BUILD_ROOT/build-logs/benchmarks.txt}"
-BENCHMARKS=(headword_index_bench database_bench real_database_bench main_window_bench)
+BENCHMARKS=(headword_index_bench database_bench real_database_bench main_window_bench key_adapter_bench)
 
 section "Release build of the benchmarks ($DIR)"
 configure "$DIR" -DCMAKE_BUILD_TYPE=Release -DQUILLON_BUILD_BENCH=ON \
