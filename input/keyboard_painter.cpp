@@ -84,7 +84,7 @@ void PaintKeyboardImage(QPainter* painter, KeyboardImage image, const std::vecto
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(10);
   QFont small = font;
-  small.setPixelSize(7);
+  small.setPixelSize(8);
   const bool national = image == KeyboardImage::kNationalLower || image == KeyboardImage::kNationalUpper;
   for (int row = 0; row < kKeyboardRows; ++row) {
     for (int column = 0; column < KeyCount(row); ++column) {
