@@ -5,6 +5,7 @@
 
 #include "input/xkb_layout_switcher.h"
 
+#include <QCoreApplication>
 #include <gtest/gtest.h>
 // After gtest, whose names Xlib's macros would replace.
 #include <X11/Xlib.h>
@@ -16,6 +17,9 @@
 #include <unistd.h>
 
 #include <string>
+
+#include "input/key_event_adapter.h"
+#include "input/keyboard_choices.h"
 
 namespace quillon {
 namespace {
@@ -141,6 +145,31 @@ TEST_F(XkbSwitcherTest, NoTurkishGroupChangesNothing) {
   EXPECT_EQ(Group(), 0);
   switcher.WindowDeactivated();
   EXPECT_EQ(Group(), 0);
+}
+
+// The direction changes to Turkish with the choice Generic: the mode
+// message turns emulation off and the tr group is locked.
+TEST_F(XkbSwitcherTest, DirectionChangeToGenericTurkish) {
+  SetKeymap("-layout us,tr");
+  int argc = 1;
+  char name[] = "test";
+  char* argv[] = {name, nullptr};
+  QCoreApplication app(argc, argv);
+  KeyboardMode mode;
+  XkbLayoutSwitcher switcher(display_);
+  KeyEventAdapter adapter(&mode, &switcher);
+  KeyboardChoiceApplier choices(&adapter, &switcher);
+  choices.choices().choice[0] = 1;  // English: United States 101
+  switcher.WindowActivated();
+  choices.ApplyKeyboardChoice(kLanguageEnglish);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(mode.enabled);
+  EXPECT_EQ(Group(), 0);  // an emulated choice leaves the layout alone
+  choices.ApplyKeyboardChoice(kLanguageTurkish);
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(mode.enabled);
+  EXPECT_EQ(Group(), 1);
+  EXPECT_EQ(switcher.ActiveLayoutName(), "0000041f");
 }
 
 TEST(XkbLayoutNamesTest, GroupsAndNames) {
