@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QMessageBox>
 #include <cstdio>
+#include <memory>
 
 #include "app/font_table.h"
 #include "app/key_filter.h"
@@ -10,6 +11,9 @@
 #include "app/main_messages.h"
 #include "app/single_instance.h"
 #include "app/termination_signal.h"
+#include "input/key_event_adapter.h"
+#include "input/keyboard_choices.h"
+#include "input/layout_switcher.h"
 
 namespace quillon {
 
@@ -66,6 +70,36 @@ int DictionaryApp::Run() {
   dialog_options.database_dir = options_.database_dir;
   dialog_options.link_base_dir = options_.link_base_dir;
   MainDialog dialog(fonts, dialog_options);
+
+  // The system's keyboard layouts, and the emulated ones: every key press
+  // of every window passes the key filter first, then the adapter (the
+  // filter installed last runs first).
+  // The system layout the program chooses is on only while its window is
+  // active, and the user's comes back at exit (the switcher's end).
+  const std::unique_ptr<LayoutSwitcher> layouts = CreateLayoutSwitcher();
+  KeyEventAdapter keyboard(&keyboard_mode_, layouts.get());
+  const ScopedEventFilter keyboard_scope(&keyboard);
+  connect(qApp, &QGuiApplication::applicationStateChanged, &keyboard, [&layouts](Qt::ApplicationState state) {
+    if (state == Qt::ApplicationActive) {
+      layouts->WindowActivated();
+    } else {
+      layouts->WindowDeactivated();
+    }
+  });
+  // The keyboard follows the source language from the first SetDirection
+  // on. The choices are all Generic until the settings fill them.
+  KeyboardChoiceApplier choices(&keyboard, layouts.get());
+  connect(&dialog, &MainDialog::sourceLanguageChanged, &keyboard,
+          [&choices](int source) { choices.ApplyKeyboardChoice(source); });
+  keyboard_ = &keyboard;
+  keyboard_choices_ = &choices;
+  struct ForgetKeyboard {
+    DictionaryApp* app;
+    ~ForgetKeyboard() {
+      app->keyboard_ = nullptr;
+      app->keyboard_choices_ = nullptr;
+    }
+  } forget_keyboard{this};
 
   KeyFilter key_filter;
   ConnectKeyFilter(&key_filter, &dialog);

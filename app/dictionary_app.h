@@ -1,7 +1,9 @@
 // DictionaryApp is the program's start-up and shut-down around the main
 // window: it lets only one copy run (a later copy shows the first one's
 // window and ends with 0), creates the font table, installs the key filter
-// (Escape hides, Enter never closes a dialog), builds and initialises
+// (Escape hides, Enter never closes a dialog) and behind it the key adapter
+// of the emulated keyboard layouts, whose KeyboardMode it holds, builds and
+// initialises
 // MainDialog, runs it modally, and afterwards deletes the fonts again. When
 // the dictionary cannot be opened it shows the error box and ends with 255.
 //
@@ -16,9 +18,13 @@
 #include <QObject>
 #include <QString>
 
+#include "input/keyboard_mode.h"
+
 namespace quillon {
 
 class KeyFilter;
+class KeyEventAdapter;
+class KeyboardChoiceApplier;
 class MainDialog;
 
 // The identity of the program, also the name its settings are filed under.
@@ -57,6 +63,14 @@ class DictionaryApp : public QObject {
   // REQUIRES: a QApplication exists; called once.
   int Run();
 
+  // The keyboard emulation state of the whole program.
+  const KeyboardMode& keyboardMode() const { return keyboard_mode_; }
+  // The key adapter of every window, where the mode messages go; null
+  // outside Run().
+  KeyEventAdapter* keyboard() const { return keyboard_; }
+  // The keyboard choices and their application; null outside Run().
+  KeyboardChoiceApplier* keyboardChoices() const { return keyboard_choices_; }
+
  signals:
   // The main window is initialised and about to run (tests use it to reach
   // the window).
@@ -64,6 +78,9 @@ class DictionaryApp : public QObject {
 
  private:
   DictionaryAppOptions options_;
+  KeyboardMode keyboard_mode_;
+  KeyEventAdapter* keyboard_ = nullptr;
+  KeyboardChoiceApplier* keyboard_choices_ = nullptr;
 };
 
 }  // namespace quillon

@@ -12,6 +12,7 @@
 #include <QFontInfo>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
@@ -27,6 +28,8 @@
 #include "app/main_messages.h"
 #include "engine/test_dictionary.h"
 #include "ui/settings_folder.h"
+#include "input/key_event_adapter.h"
+#include "input/keyboard_choices.h"
 
 namespace quillon {
 namespace {
@@ -205,6 +208,47 @@ class DictionaryAppTest : public QObject {
     });
     QCOMPARE(app.Run(), 0);
     QVERIFY(started != nullptr);
+  }
+
+  // The keyboard follows the source language: at start-up the choice
+  // (Generic until the settings say otherwise) turns emulation off; a
+  // change of direction applies the new source language's choice, and the
+  // emulated layout types into every field of the window.
+  void KeyboardFollowsTheDirection() {
+    TempDir dir("app-keyboard");
+    QVERIFY(WriteDatabase(SmallDictionarySource(), dir.path(), nullptr).ok());
+    DictionaryAppOptions options;
+    options.server_name = UniqueServerName();
+    options.database_dir = QString::fromStdString(dir.path());
+    DictionaryApp app(options);
+    QString combo_text, source_text;
+    bool off_at_start = false;
+    bool turkish_q_after_change = false;
+    connect(&app, &DictionaryApp::mainDialogStarted, this, [&](MainDialog* dialog) {
+      QTimer::singleShot(0, dialog, [&, dialog] {
+        off_at_start = !app.keyboardMode().enabled;
+        app.keyboardChoices()->choices().choice[1] = 1;  // Turkish: Turkish Q
+        dialog->Dispatch(WM_MAIN_CHANGEDIRECTION, WM_MAIN_CHANGEDIRECTION, 0);
+        QCoreApplication::processEvents();
+        turkish_q_after_change = app.keyboardMode().enabled && app.keyboardMode().language == kLanguageTurkish &&
+                                 app.keyboardMode().variant == 0;
+        dialog->inputCombo()->setFocus();
+        QTest::keyClicks(dialog->inputCombo(), QStringLiteral("kal'p"));
+        combo_text = dialog->inputCombo()->currentText();
+        app.keyboard()->Dispatch(WM_KBMODE_TURKISH_F);
+        dialog->Dispatch(WM_MAIN_EXPAND, WM_MAIN_EXPAND, 0);
+        dialog->sourceEdit()->setFocus();
+        QTest::keyClicks(dialog->sourceEdit(), QStringLiteral("jfldk"));
+        source_text = dialog->sourceEdit()->toPlainText();
+        dialog->Dispatch(kCloseCommand, kCloseCommand, 0);
+      });
+    });
+    QCOMPARE(app.Run(), 0);
+    QVERIFY(off_at_start);
+    QVERIFY(turkish_q_after_change);
+    QCOMPARE(combo_text, QStringLiteral("kalip"));
+    QCOMPARE(source_text, QStringLiteral("kalem"));
+    QCOMPARE(app.keyboard(), nullptr);
   }
 
  private:

@@ -35,6 +35,7 @@
 #include "controls/region_tool_tip.h"
 #include "engine/database_location.h"
 #include "engine/dictionary_database.h"
+#include "input/virtual_keyboard.h"
 #include "resources/resources.h"
 #include "views/filtered_list_page.h"
 #include "views/headword_list_box.h"
@@ -128,15 +129,15 @@ void MainDialog::CreateControls() {
 
   CreatePages();
 
-  // The virtual keyboard panel shows the logo until the keyboard is built.
-  auto* logo = new QLabel(this);
-  logo->setObjectName(QStringLiteral("virtualKeyboardPanel"));
-  logo->setFrameShape(QFrame::StyledPanel);
-  logo->setAlignment(Qt::AlignCenter);
-  logo->setTextFormat(Qt::RichText);
-  logo->setText(QStringLiteral("<b>Quillon</b> Dictionary<br>English &#8596; Turkish"));
-  logo->setGeometry(units_.Rect(194, 7, 178, 40));
-  virtual_keyboard_panel_ = logo;
+  // The on-screen keyboard and logo panel: at least as large as its
+  // 240 x 80 image, the logo first.
+  virtual_keyboard_ = new VirtualKeyboard(this);
+  virtual_keyboard_->setObjectName(QStringLiteral("virtualKeyboardPanel"));
+  const QRect panel = units_.Rect(194, 7, 178, 40);
+  virtual_keyboard_->setGeometry(panel.left(), panel.top(), qMax(panel.width(), kKeyboardImageWidth),
+                                 qMax(panel.height(), kKeyboardImageHeight));
+  virtual_keyboard_->SetLanguages(kLanguageEnglish, kLanguageTurkish);
+  virtual_keyboard_->LoadLogo();
 
   // The translation view and the not-found notice share one place.
   const QRect translation_area = units_.Rect(201, 66, 164, 90);

@@ -70,6 +70,7 @@ class SearchResultsPage;
 class RegionToolTip;
 class TranslationView;
 class TrayIcon;
+class VirtualKeyboard;
 class WorkerRunner;
 class WordListPage;
 struct TranslationResult;
@@ -176,6 +177,7 @@ class MainDialog : public QDialog {
   TranslationView* translationView() const { return translation_view_; }
   NotFoundNotice* notFoundNotice() const { return not_found_notice_; }
   IconButtonBar* topBar() const { return top_bar_; }
+  VirtualKeyboard* virtualKeyboard() const { return virtual_keyboard_; }
   IconButtonBar* searchBar() const { return search_bar_; }
   RegionToolTip* topBarTips() const { return top_bar_tips_; }
   DragBar* dragBar() const { return drag_bar_; }
@@ -207,6 +209,11 @@ class MainDialog : public QDialog {
   // Where the help page is looked for; the default folders unless set
   // (before the first ShowHelp).
   void SetHelpFolders(const QStringList& folders) { help_folders_ = folders; }
+
+ signals:
+  // The direction was set (at start-up and at every change): the keyboard
+  // follows the new source language.
+  void sourceLanguageChanged(int source);
 
  public slots:
   // The one entry of the private messages (MainMessage), of the icon bars'
@@ -307,7 +314,7 @@ class MainDialog : public QDialog {
   WordListPage* word_list_page_ = nullptr;
   FilteredListPage* filtered_page_ = nullptr;
   SearchResultsPage* search_page_ = nullptr;
-  QWidget* virtual_keyboard_panel_ = nullptr;
+  VirtualKeyboard* virtual_keyboard_ = nullptr;
   TranslationView* translation_view_ = nullptr;
   NotFoundNotice* not_found_notice_ = nullptr;
   QLabel* source_label_ = nullptr;

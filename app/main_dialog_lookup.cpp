@@ -11,6 +11,8 @@
 
 #include "app/font_table.h"
 #include "app/main_dialog.h"
+
+#include "input/virtual_keyboard.h"
 #include "app/worker_runner.h"
 #include "controls/code_page_text.h"
 #include "controls/icon_button_bar.h"
@@ -121,6 +123,7 @@ void MainDialog::ReverseLookUp(int row) {
 void MainDialog::SetDirection(int new_source, int new_target) {
   // The page's rows are already kept as the old source's list (every
   // change is); it takes the list of the new source.
+  virtual_keyboard_->SelectLanguage(new_source, /*keep_national_off=*/true);
   flow_.SetDirection(Direction{new_source, new_target});
   ApplyDirectionToControls();
   ResetViews();
@@ -129,6 +132,7 @@ void MainDialog::SetDirection(int new_source, int new_target) {
   top_bar_->SetState(kTargetFlagButton, FlagState(new_target));
   filtered_page_->SetEntries(filtered_store_.List(new_source));
   if (tabs_->currentIndex() == kFilteredPage) filtered_page_->ShowEntryTranslation(-1);
+  emit sourceLanguageChanged(new_source);
 }
 
 void MainDialog::ApplyDirectionToControls() {

@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 
 #include "app/main_dialog.h"
+
+#include "input/virtual_keyboard.h"
 #include "app/main_messages.h"
 #include "ui/properties_dialog.h"
 
@@ -41,7 +43,8 @@ void MainDialog::Dispatch(int message, int w_param, intptr_t l_param) {
       if (ready()) StartHeadwordSearch();
       break;
     case WM_MAIN_VIRTUALKEYBOARD:
-      break;  // the keyboard panel comes later
+      virtual_keyboard_->ToggleView();
+      break;
     case WM_MAIN_HELP:
       ShowHelp();
       break;

@@ -33,8 +33,6 @@ namespace {
 constexpr int kSourceFlagButton = 0;
 constexpr int kChangeDirectionButton = 1;
 constexpr int kTargetFlagButton = 2;
-constexpr int kVirtualKeyboardButton = 3;
-constexpr int kPropertiesButton = 4;
 
 // Changes the direction from the keyboard, as the three direction buttons do.
 const QKeySequence kChangeDirectionKeys(Qt::CTRL | Qt::Key_D);
@@ -46,11 +44,6 @@ void MainDialog::CreateShell() {
   // completion: completing "h" to an old search would leave the word list
   // on "h" while the field shows another word.
   input_combo_->setCompleter(nullptr);
-
-  // The virtual keyboard and Properties come with later work; until then
-  // their buttons say what they are but take no clicks.
-  top_bar_->SetDisabled(kVirtualKeyboardButton, true);
-  top_bar_->SetDisabled(kPropertiesButton, true);
 
   window_menu_ = new QMenu(this);
   window_menu_->setObjectName(QStringLiteral("windowMenu"));

@@ -32,6 +32,7 @@
 #include "engine/dictionary_database.h"
 #include "engine/headword_search_worker.h"
 #include "engine/test_dictionary.h"
+#include "input/virtual_keyboard.h"
 #include "resources/resources.h"
 #include "ui/settings_folder.h"
 #include "views/headword_list_box.h"
@@ -161,6 +162,29 @@ class MainDialogTest : public QObject {
     dialog_->tabs()->setCurrentIndex(kWordListPage);
     QCOMPARE(SelectedHeadword(), QStringLiteral("morning"));
     QCOMPARE(Rows(), QStringList{QStringLiteral("N|sabah")});
+  }
+
+  // The top bar's button slides the panel to the keyboard; the keyboard
+  // types into the input field and follows the direction, national set off.
+  void VirtualKeyboardPanel() {
+    VirtualKeyboard* keyboard = dialog_->virtualKeyboard();
+    QVERIFY(keyboard->logoShown());
+    QCOMPARE(keyboard->focusPolicy(), Qt::NoFocus);
+    dialog_->Dispatch(WM_MAIN_VIRTUALKEYBOARD, WM_MAIN_VIRTUALKEYBOARD, 0);
+    QVERIFY(!keyboard->logoShown());
+    QTRY_VERIFY(!keyboard->sliding());
+    QCOMPARE(keyboard->model().language(), kLanguageEnglish);
+
+    dialog_->inputCombo()->setFocus();
+    const KeyRect b = KeyRectOf(3 * 14 + 5);
+    QTest::mouseClick(keyboard, Qt::LeftButton, {}, keyboard->ImageOrigin() + QPoint(b.left + 8, b.top + 8));
+    QCOMPARE(dialog_->inputCombo()->currentText(), QStringLiteral("b"));
+
+    dialog_->Dispatch(WM_MAIN_CHANGEDIRECTION, WM_MAIN_CHANGEDIRECTION, 0);
+    QCOMPARE(keyboard->model().language(), kLanguageTurkish);
+    QVERIFY(!keyboard->model().nationalOn());
+    dialog_->Dispatch(WM_MAIN_VIRTUALKEYBOARD, WM_MAIN_VIRTUALKEYBOARD, 0);
+    QVERIFY(keyboard->logoShown());
   }
 
   void ChangesDirection_data() {

@@ -31,6 +31,7 @@
 #include "controls/icon_button_bar.h"
 #include "engine/dictionary_database.h"
 #include "engine/test_dictionary.h"
+#include "input/virtual_keyboard.h"
 #include "resources/resources.h"
 #include "views/not_found_notice.h"
 #include "views/translation_view.h"
@@ -155,15 +156,20 @@ class MainWindowFaultsTest : public QObject {
     QVERIFY(!help->isVisible());
     QVERIFY(!dialog_->hiddenToTray());
   }
-  void ButtonsOfLaterWorkAreDisabledWithTips() {
+  void EveryTopBarButtonIsLiveWithItsTip() {
     IconButtonBar* bar = dialog_->topBar();
-    for (int button : {3, 4}) {
-      QVERIFY(bar->IsDisabled(button));
+    for (int button = 0; button < 8; ++button) {
+      QVERIFY(!bar->IsDisabled(button));
       QVERIFY(!bar->ButtonToolTip(button).isEmpty());
     }
-    QCOMPARE(bar->ButtonToolTip(3), QStringLiteral("Virtual keyboard"));
-    QCOMPARE(bar->ButtonToolTip(4), QStringLiteral("Properties"));
-    for (int button : {0, 1, 2, 5, 6, 7}) QVERIFY(!bar->IsDisabled(button));
+    // The keyboard button slides the panel to the other side...
+    const bool logo = dialog_->virtualKeyboard()->logoShown();
+    dialog_->Dispatch(WM_MAIN_VIRTUALKEYBOARD, WM_MAIN_VIRTUALKEYBOARD, 0);
+    QTRY_VERIFY(!dialog_->virtualKeyboard()->sliding());
+    QCOMPARE(dialog_->virtualKeyboard()->logoShown(), !logo);
+    // ...and the Properties button opens the Properties window.
+    dialog_->Dispatch(WM_MAIN_PROPERTIES, WM_MAIN_PROPERTIES, 0);
+    QVERIFY(dialog_->propertiesShown());
   }
 
   // Fault 4: Escape closes a pop-up and leaves the window alone.
@@ -307,7 +313,7 @@ class MainWindowFaultsTest : public QObject {
       {"1: F1 in the About box opens the help", &MainWindowFaultsTest::F1InTheAboutBoxOpensTheHelp},
       {"1: the window menu's About... opens the About box", &MainWindowFaultsTest::WindowMenuOpensTheAboutBox},
       {"1: Escape in the help closes it, not the window", &MainWindowFaultsTest::EscapeInTheHelpClosesItAndLeavesTheWindow},
-      {"1: keyboard and Properties disabled, with tips", &MainWindowFaultsTest::ButtonsOfLaterWorkAreDisabledWithTips},
+      {"1: every top-bar button is live, with its tip", &MainWindowFaultsTest::EveryTopBarButtonIsLiveWithItsTip},
       {"4: Escape closes the drop-down list", &MainWindowFaultsTest::EscapeClosesTheDropDownList},
       {"4: Escape closes a menu", &MainWindowFaultsTest::EscapeClosesAMenu},
       {"4: Escape without a pop-up still hides", &MainWindowFaultsTest::EscapeWithoutAPopupStillHides},

@@ -16,6 +16,7 @@ QUILLON_PACKAGES=(
   dict-freedict-eng-tur dict-freedict-tur-eng
   xvfb xauth fonts-dejavu-core  # a display for the window, and fonts for it
   openbox trayer xdotool  # a desktop with a tray, and a real click on its icon (tray_icon_test)
+  libx11-dev xkb-data x11-xkb-utils  # keyboard layouts: XKB groups, the layout data and xkbcomp/setxkbmap
 )
 
 QUILLON_ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -10,6 +10,8 @@
 #   search_results_bench   a 33,000-headword search through the window until its
 #                          last row is shown, with the window's longest stall
 #                          (real dictionary only)
+#   key_adapter_bench      what the application-wide key adapter adds to other
+#                          events and to a translated key press (headless)
 #
 # Usage: bash scripts/run-benchmarks.sh [Google Benchmark flags...]
 #   e.g. --benchmark_filter=FindEntry; the flags go to every benchmark.
@@ -31,7 +33,7 @@ DIR="$QUILLON_BUILD_ROOT/build-bench"
 MIN_TIME="${QUILLON_BENCH_MIN_TIME:-0.5}"
 REPETITIONS="${QUILLON_BENCH_REPETITIONS:-3}"
 OUTPUT="${QUILLON_BENCH_OUTPUT:-$QUILLON_BUILD_ROOT/build-logs/benchmarks.txt}"
-BENCHMARKS=(headword_index_bench database_bench real_database_bench main_window_bench search_results_bench)
+BENCHMARKS=(headword_index_bench database_bench real_database_bench main_window_bench search_results_bench key_adapter_bench)
 
 section "Release build of the benchmarks ($DIR)"
 configure "$DIR" -DCMAKE_BUILD_TYPE=Release -DQUILLON_BUILD_BENCH=ON \
