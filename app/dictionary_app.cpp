@@ -89,6 +89,10 @@ int DictionaryApp::Run() {
   // The keyboard follows the source language from the first SetDirection
   // on. The choices are all Generic until the settings fill them.
   KeyboardChoiceApplier choices(&keyboard, layouts.get());
+  connect(&dialog, &MainDialog::keyboardChoicesChanged, &keyboard, [&choices](int kb1, int kb2, int kb3) {
+    const int chosen[KeyboardChoices::kSlots] = {kb1, kb2, kb3};
+    for (int slot = 0; slot < KeyboardChoices::kSlots; ++slot) choices.choices().choice[slot] = chosen[slot];
+  });
   connect(&dialog, &MainDialog::sourceLanguageChanged, &keyboard,
           [&choices](int source) { choices.ApplyKeyboardChoice(source); });
   keyboard_ = &keyboard;

@@ -27,6 +27,7 @@
 #include "app/main_dialog.h"
 #include "app/main_messages.h"
 #include "engine/test_dictionary.h"
+#include "ui/properties_dialog.h"
 #include "ui/settings_folder.h"
 #include "input/key_event_adapter.h"
 #include "input/keyboard_choices.h"
@@ -249,6 +250,60 @@ class DictionaryAppTest : public QObject {
     QCOMPARE(combo_text, QStringLiteral("kalip"));
     QCOMPARE(source_text, QStringLiteral("kalem"));
     QCOMPARE(app.keyboard(), nullptr);
+  }
+
+  // The keyboard choices of the Properties window act at once, and are the
+  // ones the next start reads from the settings.
+  void PropertiesKeyboardChoiceActsAndIsKept() {
+    TempDir dir("app-keyboard-choice");
+    QVERIFY(WriteDatabase(SmallDictionarySource(), dir.path(), nullptr).ok());
+    struct Seen {
+      bool emulated = false;
+      int language = 0;
+    };
+    Seen after_choice, after_generic, at_next_start;
+    {
+      DictionaryApp app(OptionsFor(dir));
+      connect(&app, &DictionaryApp::mainDialogStarted, this, [&](MainDialog* dialog) {
+        QTimer::singleShot(0, dialog, [&, dialog] {
+          dialog->SetDirection(kLanguageTurkish, kLanguageEnglish);
+          QComboBox* turkish = dialog->propertiesDialog()->keyboardCombo(1);
+          // What a user's pick in the list does.
+          auto choose = [turkish](int index) {
+            turkish->setCurrentIndex(index);
+            emit turkish->activated(index);
+          };
+          choose(2);  // Turkish F
+          QCoreApplication::processEvents();  // mode messages are posted
+          after_choice = {app.keyboardMode().enabled, app.keyboardMode().language};
+          choose(0);  // Generic
+          QCoreApplication::processEvents();
+          after_generic = {app.keyboardMode().enabled, app.keyboardMode().language};
+          choose(1);  // Turkish Q
+          dialog->Dispatch(WM_MAIN_PROPERTIES, WM_MAIN_PROPERTIES, 0);
+          dialog->propertiesDialog()->accept();  // OK writes the settings
+          dialog->Dispatch(kCloseCommand, kCloseCommand, 0);
+        });
+      });
+      QCOMPARE(app.Run(), 0);
+    }
+    {
+      DictionaryApp app(OptionsFor(dir));
+      connect(&app, &DictionaryApp::mainDialogStarted, this, [&](MainDialog* dialog) {
+        QTimer::singleShot(0, dialog, [&, dialog] {
+          QCoreApplication::processEvents();
+          at_next_start = {app.keyboardMode().enabled, app.keyboardMode().language};
+          dialog->Dispatch(kCloseCommand, kCloseCommand, 0);
+        });
+      });
+      QCOMPARE(app.Run(), 0);
+    }
+    QVERIFY(after_choice.emulated);
+    QCOMPARE(after_choice.language, kLanguageTurkish);
+    QVERIFY(!after_generic.emulated);
+    // It started again in the direction it closed in, Turkish Q on.
+    QVERIFY(at_next_start.emulated);
+    QCOMPARE(at_next_start.language, kLanguageTurkish);
   }
 
  private:

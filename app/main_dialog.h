@@ -214,6 +214,12 @@ class MainDialog : public QDialog {
   // The direction was set (at start-up and at every change): the keyboard
   // follows the new source language.
   void sourceLanguageChanged(int source);
+  // The keyboard choices of the three slots ("KB1".."KB3": 0 Generic, 1 and
+  // 2 the language's emulated layouts) were read from the settings or
+  // changed in the Properties window. Emitted before the direction is set
+  // at start-up; a change in Properties is followed by sourceLanguageChanged
+  // so that it acts at once.
+  void keyboardChoicesChanged(int kb1, int kb2, int kb3);
 
  public slots:
   // The one entry of the private messages (MainMessage), of the icon bars'
@@ -260,6 +266,8 @@ class MainDialog : public QDialog {
   // Settings and interface language (main_dialog_language.cpp).
   void CreatePropertiesDialog();
   void ReadSettings();
+  // Tells the keyboard the choices the Properties window holds now.
+  void AnnounceKeyboardChoices();
   void PropertiesClosed(bool accepted);
 
   // Lookup flow (main_dialog_lookup.cpp).

@@ -13,6 +13,8 @@
 #include "app/dictionary_app.h"
 #include "app/font_table.h"
 #include "app/main_dialog.h"
+
+#include "input/virtual_keyboard.h"
 #include "app/main_messages.h"
 #include "controls/icon_button_bar.h"
 #include "ui/context_menu.h"
@@ -53,6 +55,16 @@ void MainDialog::CreatePropertiesDialog() {
   translation_edit_->SetContextMenu(context_menu_);
   connect(properties_, &PropertiesDialog::interfaceLanguageApplied, this, &MainDialog::ApplyInterfaceTexts);
   connect(properties_, &PropertiesDialog::closed, this, &MainDialog::PropertiesClosed);
+  // A choice made (or restored by Cancel) acts at once, Generic included.
+  connect(properties_, &PropertiesDialog::keyboardChoiceChanged, this, [this] {
+    AnnounceKeyboardChoices();
+    if (settings_ready_) emit sourceLanguageChanged(sourceLanguage());
+  });
+}
+
+void MainDialog::AnnounceKeyboardChoices() {
+  emit keyboardChoicesChanged(properties_->keyboardChoice(0), properties_->keyboardChoice(1),
+                              properties_->keyboardChoice(2));
 }
 
 void MainDialog::ReadSettings() {
@@ -61,6 +73,11 @@ void MainDialog::ReadSettings() {
   properties_->LoadSettings(settings, kSlotLanguages);
   empty_article_text_ = settings.emptyArticleText;
   if (settings.expanded) Dispatch(WM_MAIN_EXPAND, 0, 0);
+  VirtualKeyboardSettings panel;
+  panel.logo = settings.logoShown;
+  if (!settings.logoUrl.isEmpty()) panel.logo_url = settings.logoUrl;
+  virtual_keyboard_->ApplySettings(panel);
+  AnnounceKeyboardChoices();  // before the direction, which applies them
   SetDirection(settings.sourceLanguage, settings.targetLanguage);
   settings_ready_ = true;
 }
@@ -69,6 +86,9 @@ void MainDialog::WriteSettings() {
   if (!settings_ready_) return;
   StoredSettings settings = properties_->CurrentSettings();
   settings.expanded = expanded_;
+  settings.logoShown = virtual_keyboard_->logoShown();
+  const QString logo_url = virtual_keyboard_->settings().logo_url;
+  if (logo_url != QString::fromLatin1(kDefaultLogoUrl)) settings.logoUrl = logo_url;
   settings.sourceLanguage = sourceLanguage();
   settings.targetLanguage = targetLanguage();
   settings_store_->Save(settings, kSlotLanguages);

@@ -14,6 +14,9 @@ const char kSettingsGroup[] = "Settings";
 const char kLanguageGroup[] = "Language";
 const char kInterfaceKey[] = "Interface";
 const char kLogoKey[] = "Logo";
+const char kLogoUrlKey[] = "LogoUrl";
+// An address longer than this is no address a user typed.
+constexpr int kMaxLogoUrlLength = 2048;
 const char kKeyboardVirtualKey[] = "KBVirt";
 const char kCribKey[] = "Crib";
 const char kSourceKey[] = "Source";
@@ -72,6 +75,8 @@ StoredSettings SettingsStore::Load(const SlotLanguages& slot_languages) {
   const int interface_language = ReadInt(*settings, QString::fromLatin1(kInterfaceKey), 1);
   out.interfaceLanguage = IsInterfaceLanguage(interface_language) ? interface_language : 1;
   out.logoShown = ReadInt(*settings, QString::fromLatin1(kLogoKey), 1) != 0;
+  // Only shown to the panel, which opens nothing but http and https.
+  out.logoUrl = settings->value(QString::fromLatin1(kLogoUrlKey)).toString().left(kMaxLogoUrlLength);
   out.keyboardVirtual = ReadInt(*settings, QString::fromLatin1(kKeyboardVirtualKey), 0);
   for (int slot = 0; slot < kKeyboardSlotCount; ++slot) {
     const int choice = ReadInt(*settings, KeyboardKey(slot), kKeyboardGeneric);
@@ -116,6 +121,7 @@ bool SettingsStore::Save(const StoredSettings& values, const SlotLanguages& slot
   settings->setValue(QString::fromLatin1(kSourceKey), values.sourceLanguage);
   settings->setValue(QString::fromLatin1(kTargetKey), values.targetLanguage);
   settings->setValue(QString::fromLatin1(kKeyboardVirtualKey), values.keyboardVirtual);
+  if (!values.logoUrl.isEmpty()) settings->setValue(QString::fromLatin1(kLogoUrlKey), values.logoUrl);
   for (int slot = 0; slot < kKeyboardSlotCount; ++slot) {
     settings->setValue(KeyboardKey(slot), slot_languages[slot] == 0 ? kKeyboardGeneric : values.keyboardChoice[slot]);
   }

@@ -43,6 +43,7 @@ struct StoredSettings {
   int interfaceLanguage = 1;
   QString emptyArticleText;
   bool logoShown = true;
+  QString logoUrl;  // "LogoUrl": the address the logo opens; empty: the program's own
   int keyboardVirtual = 0;
   std::array<int, kKeyboardSlotCount> keyboardChoice{};
   bool expanded = false;
