@@ -188,6 +188,11 @@ class TrayIconTest : public QObject {
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QStringLiteral("DISPLAY"), display);
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    // Under AddressSanitizer: libxkbcommon-x11, which the X platform loads,
+    // hands strndup a counted buffer with no NUL after it. strndup reads only
+    // the count, but strict string checks look for the NUL and report it.
+    const QString asan = environment.value(QStringLiteral("ASAN_OPTIONS"));
+    if (!asan.isEmpty()) environment.insert(QStringLiteral("ASAN_OPTIONS"), asan + QStringLiteral(":strict_string_checks=0"));
 
     // A window manager, where one is installed, for minimising and focus.
     Child manager;

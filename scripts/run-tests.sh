@@ -103,6 +103,7 @@ step_asan() {
     -DCMAKE_CXX_FLAGS=-D_GLIBCXX_ASSERTIONS
   build "$dir"
   ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+    LSAN_OPTIONS="suppressions=$QUILLON_ROOT/scripts/lsan-suppressions.txt" \
     run_ctest "$dir" asan
   end_step
 }
