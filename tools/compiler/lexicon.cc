@@ -119,8 +119,16 @@ class RunTogetherRepair {
       stats->Add(Fix::kWordsRejoined);
       return out;
     }
+    // Only between two words of three letters or more: "PhD" and "McDonald"
+    // are one word each.
+    const auto lower = [&text](size_t i) { return i < text.size() && text[i] >= 'a' && text[i] <= 'z'; };
+    size_t word_start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-      if (i > 0 && text[i] >= 'A' && text[i] <= 'Z' && text[i - 1] >= 'a' && text[i - 1] <= 'z') out.push_back(' ');
+      if (i > 0 && text[i] >= 'A' && text[i] <= 'Z' && lower(i - 1) && i - word_start >= 3 && lower(i + 1) &&
+          lower(i + 2)) {
+        out.push_back(' ');
+        word_start = i;
+      }
       out.push_back(text[i]);
     }
     if (out.size() != text.size()) stats->Add(Fix::kWordsSplitAtCapital);
@@ -224,20 +232,72 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
   std::vector<SourcePair> from_eng_tur, from_tur_eng;
   std::set<std::string> headwords[2];  // of the entries, UTF-8
   RunTogetherRepair repair;
+  // Why an entry gave no translation: the first drop its parsing counted.
+  std::map<std::string, std::string> lost_reason[2];
+  const auto parse = [this, &lost_reason](EntryParser* parser, int side, const DictdEntry& e) {
+    int64_t before[static_cast<int>(Drop::kCount)];
+    for (int d = 0; d < static_cast<int>(Drop::kCount); ++d) before[d] = stats_.Count(static_cast<Drop>(d));
+    ParsedEntry parsed = parser->Parse(e.headword, e.body);
+    std::string reason = parsed.see_also.empty() ? "no translation in the entry" : "cross-reference to no entry";
+    for (int d = 0; d < static_cast<int>(Drop::kCount) && parsed.see_also.empty(); ++d) {
+      if (d != static_cast<int>(Drop::kDuplicateInEntry) && stats_.Count(static_cast<Drop>(d)) > before[d]) {
+        reason = DropName(static_cast<Drop>(d));
+        break;
+      }
+    }
+    for (const std::string& h : parsed.headwords) lost_reason[side].emplace(h, reason);
+    return parsed;
+  };
+  // Entries that only point to another ("froze: (bak.) freeze").
+  std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> references;
   EntryParser english_parser(HeadwordLanguage::kEnglish, context, &stats_);
   for (const DictdEntry& e : eng_tur) {
-    const ParsedEntry parsed = english_parser.Parse(e.headword, e.body);
-    if (EntryParser::IsDatabaseEntry(e.headword)) continue;
+    if (EntryParser::IsDatabaseEntry(e.headword)) {
+      english_parser.Parse(e.headword, e.body);
+      continue;
+    }
+    const ParsedEntry parsed = parse(&english_parser, kEnglish, e);
     for (const std::string& h : parsed.headwords) {
       headwords[kEnglish].insert(h);
       repair.AddHeadword(h);
-      for (const ParsedTranslation& t : parsed.translations) from_eng_tur.push_back({h, t.text, t.tag});
+    }
+    for (const ParsedTranslation& t : parsed.translations) {
+      if (!t.headword.empty()) {
+        repair.AddHeadword(t.headword);
+        from_eng_tur.push_back({t.headword, t.text, t.tag});
+        continue;
+      }
+      for (const std::string& h : parsed.headwords) from_eng_tur.push_back({h, t.text, t.tag});
+    }
+    if (!parsed.see_also.empty()) references.emplace_back(parsed.headwords, parsed.see_also);
+  }
+  // Cross-references take the translations of the entry they name, one step deep.
+  {
+    std::map<std::string, std::vector<size_t>> by_english;
+    for (size_t i = 0; i < from_eng_tur.size(); ++i) by_english[AsciiLower(from_eng_tur[i].english)].push_back(i);
+    for (const auto& [names, targets] : references) {
+      std::vector<size_t> found;
+      for (const std::string& target : targets) {
+        const auto it = by_english.find(AsciiLower(target));
+        if (it != by_english.end()) found.insert(found.end(), it->second.begin(), it->second.end());
+      }
+      if (found.empty()) {
+        for (const std::string& target : targets) stats_.Add(Drop::kCrossReference, target);
+        continue;
+      }
+      stats_.Add(Fix::kCrossReferenceFollowed);
+      for (const std::string& h : names) {
+        for (const size_t i : found) from_eng_tur.push_back({h, from_eng_tur[i].turkish, from_eng_tur[i].tag});
+      }
     }
   }
   EntryParser turkish_parser(HeadwordLanguage::kTurkish, context, &stats_);
   for (const DictdEntry& e : tur_eng) {
-    const ParsedEntry parsed = turkish_parser.Parse(e.headword, e.body);
-    if (EntryParser::IsDatabaseEntry(e.headword)) continue;
+    if (EntryParser::IsDatabaseEntry(e.headword)) {
+      turkish_parser.Parse(e.headword, e.body);
+      continue;
+    }
+    const ParsedEntry parsed = parse(&turkish_parser, kTurkish, e);
     for (const std::string& h : parsed.headwords) {
       headwords[kTurkish].insert(h);
       for (const ParsedTranslation& t : parsed.translations) {
@@ -281,7 +341,10 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
   const TextTable* tables[2] = {&english, &turkish};
   for (int side = 0; side < 2; ++side) {
     for (const std::string& h : headwords[side]) {
-      if (!tables[side]->Contains(h)) stats_.Add(Drop::kNoTranslations, h);
+      if (tables[side]->Contains(h)) continue;
+      stats_.Add(Drop::kNoTranslations, h);
+      const auto it = lost_reason[side].find(h);
+      stats_.AddLostHeadword(it == lost_reason[side].end() ? "no translation in the entry" : it->second, h);
     }
   }
 

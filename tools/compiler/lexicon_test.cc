@@ -98,7 +98,7 @@ TEST(LexiconTest, BothDirectionsAreFullAndMirrorEachOther) {
             (std::vector<std::pair<std::string, int>>{{"koymak", V}, {"tak\xFDm", 0}, {"grup", 0}}));
   // eng-tur's translations first, then what only tur-eng gives (none here).
   EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "run"),
-            (std::vector<std::pair<std::string, int>>{{"ko\xFEmak", V}, {"ka\xE7mak", V}, {"pasaj (m\xFCz.)", 0}}));
+            (std::vector<std::pair<std::string, int>>{{"ko\xFEmak", V}, {"ka\xE7mak", V}, {"pasaj", 0}}));
   // tur-eng's translations first, then eng-tur's inverted; a tur-eng verb
   // headword makes its English translations verbs.
   EXPECT_EQ(Record(lexicon, Lexicon::kTurkish, Turkish("koşmak")),
@@ -119,6 +119,28 @@ TEST(LexiconTest, RunTogetherEnglishMeetsTheEngTurHeadword) {
   EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "lay hold of"),
             (std::vector<std::pair<std::string, int>>{{"almak", V}}));
   EXPECT_EQ(lexicon.stats().Count(Fix::kWordsRejoined), 2);
+}
+
+TEST(LexiconTest, CrossReferencesTakeTheTranslationsOfTheirTarget) {
+  std::vector<DictdEntry> eng_tur = kEngTur;
+  eng_tur.push_back({"froze", "froze /x/\n1. (bak.) sprint.\n"});
+  eng_tur.push_back({"exoderm", "exoderm /x/\n1. (bak.) nothing.\n"});
+  Lexicon lexicon;
+  ASSERT_TRUE(lexicon.Build(eng_tur, kTurEng).ok());
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "froze"), (std::vector<std::pair<std::string, int>>{{"ko\xFEmak", V}}));
+  EXPECT_EQ(lexicon.stats().Count(Fix::kCrossReferenceFollowed), 1);
+  // knell and nothing are no entries: their pointers lose their headwords, with the reason.
+  const auto& lost = lexicon.stats().lost_headwords();
+  ASSERT_EQ(lost.count("cross-reference to no entry"), 1u);
+  EXPECT_EQ(lost.at("cross-reference to no entry"), (std::vector<std::string>{"exoderm", "knoll"}));
+}
+
+TEST(LexiconTest, InnerCapitalsSplitOnlyBetweenWords) {
+  const std::vector<DictdEntry> tur_eng = {{"doktora", "doktora /x/\nPhD, McDonald, theNetherlands\n"}};
+  Lexicon lexicon;
+  ASSERT_TRUE(lexicon.Build(kEngTur, tur_eng).ok());
+  EXPECT_EQ(Record(lexicon, Lexicon::kTurkish, "doktora"),
+            (std::vector<std::pair<std::string, int>>{{"PhD", 0}, {"McDonald", 0}, {"the Netherlands", 0}}));
 }
 
 TEST(LexiconTest, CodePagesAndTheirReplacements) {
