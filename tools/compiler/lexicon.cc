@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "engine/code_page.h"
 #include "engine/dictionary_database.h"
@@ -83,8 +84,8 @@ class TextTable {
  private:
   Transliterator* converter_;
   CompileStats* stats_;
-  std::map<std::string, int64_t> by_utf8_;
-  std::map<std::string, uint32_t> by_bytes_;
+  std::unordered_map<std::string, int64_t> by_utf8_;
+  std::unordered_map<std::string, uint32_t> by_bytes_;
   std::vector<std::string> texts_;
 };
 
