@@ -4,7 +4,9 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <sstream>
+#include <thread>
 
 #include "tools/compiler/lexicon.h"
 
@@ -47,8 +49,19 @@ Status BuildDictionary(const DictionaryBuildOptions& options, DictionaryBuildRep
   step("reading and parsing " + options.eng_tur + " and " + options.tur_eng);
   Lexicon lexicon;
   lexicon.KeepExamples(options.examples_per_reason);
+  // The speller loads (about half a second) while the sources are read and parsed.
+  std::unique_ptr<TurkishSpeller> speller;
+  std::thread loader;
+  if (options.correct_typos) {
+    loader = std::thread([&] { speller = TurkishSpeller::Open(options.turkish_aff, options.turkish_dic); });
+    lexicon.SetTurkishSpeller([&]() -> TurkishSpeller* {
+      if (loader.joinable()) loader.join();
+      return speller.get();
+    });
+  }
   Status s = lexicon.BuildFromFiles(options.eng_tur + ".index", options.eng_tur + ".dict.dz",
                                     options.tur_eng + ".index", options.tur_eng + ".dict.dz");
+  if (loader.joinable()) loader.join();
   if (!s.ok()) return s;
   report->stats = lexicon.stats();
 

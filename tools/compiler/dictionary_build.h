@@ -18,6 +18,7 @@
 
 #include "engine/status.h"
 #include "tools/compiler/compile_stats.h"
+#include "tools/compiler/turkish_speller.h"
 #include "writer/database_writer.h"
 
 namespace quillon {
@@ -32,6 +33,11 @@ struct DictionaryBuildOptions {
   std::string tur_eng = kDefaultTurEng;
   std::string output_dir = "data";
   size_t examples_per_reason = 3;  // dropped texts kept for the report
+  // Hunspell's Turkish dictionary, which mends scanning typos; a build
+  // without libhunspell or without the files mends none.
+  bool correct_typos = true;
+  std::string turkish_aff = kDefaultTurkishAff;
+  std::string turkish_dic = kDefaultTurkishDic;
 };
 
 struct DictionaryBuildReport {

@@ -40,6 +40,7 @@ class DictionaryBuildTest : public ::testing::Test {
     options_.tur_eng = testing_dictd::WriteDictd(
         dir_, "tur-eng", {{"elma", "elma /elma/\napple\n"}, {"\xC5\x9F" "ark\xC4\xB1", "\xC5\x9F" "ark\xC4\xB1 /x/\nsong\n"}});
     options_.output_dir = dir_ + "/data";
+    options_.correct_typos = false;  // the answers must not hang on the installed spelling dictionary
   }
   void TearDown() override { fs::remove_all(dir_); }
 

@@ -16,6 +16,7 @@
 #include "tools/compiler/entry_parser.h"
 #include "tools/compiler/text_repair.h"
 #include "tools/compiler/transliterate.h"
+#include "tools/compiler/turkish_speller.h"
 
 namespace quillon {
 
@@ -305,6 +306,15 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
         from_tur_eng.push_back({repair.Repair(t.text, &stats_), h, t.tag});
       }
     }
+  }
+
+  // Scanning typos of eng-tur's Turkish.
+  TurkishSpeller* speller = speller_ ? speller_() : nullptr;
+  if (speller != nullptr) {
+    std::vector<std::string*> texts;
+    texts.reserve(from_eng_tur.size());
+    for (SourcePair& p : from_eng_tur) texts.push_back(&p.turkish);
+    CorrectTypos(texts, speller, &stats_);
   }
 
   // Into the code pages, and into one relation.

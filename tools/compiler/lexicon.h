@@ -39,6 +39,7 @@
 #define QUILLON_TOOLS_COMPILER_LEXICON_H_
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -88,12 +89,18 @@ class Lexicon {
   LexiconCounts counts() const;
   // Keep up to n dropped texts per reason in stats() (see CompileStats::Examples).
   void KeepExamples(size_t n) { examples_ = n; }
+  // Where the Turkish speller comes from that mends typos of eng-tur's Turkish
+  // (turkish_speller.h). Called once a build has parsed its entries, so a
+  // caller may still be loading it then; it may give null. Unset: no typo is
+  // mended.
+  void SetTurkishSpeller(std::function<class TurkishSpeller*()> speller) { speller_ = std::move(speller); }
   const CompileStats& stats() const { return stats_; }
 
  private:
   std::vector<LexiconEntry> entries_[2];
   CompileStats stats_;
   size_t examples_ = 0;
+  std::function<TurkishSpeller*()> speller_;
 };
 
 }  // namespace quillon
