@@ -314,7 +314,7 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
     std::vector<std::string*> texts;
     texts.reserve(from_eng_tur.size());
     for (SourcePair& p : from_eng_tur) texts.push_back(&p.turkish);
-    CorrectTypos(texts, speller, &stats_);
+    CorrectTypos(texts, speller, &english_words, &stats_);
   }
 
   // Into the code pages, and into one relation.

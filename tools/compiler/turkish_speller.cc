@@ -179,7 +179,8 @@ bool IsTwoWords(const std::string& word, TurkishSpeller* speller) {
 
 }  // namespace
 
-void CorrectTypos(const std::vector<std::string*>& texts, TurkishSpeller* speller, CompileStats* stats) {
+void CorrectTypos(const std::vector<std::string*>& texts, TurkishSpeller* speller,
+                  const std::unordered_set<std::string>* foreign, CompileStats* stats) {
   std::unordered_map<std::string, int> occurrences;
   for (const std::string* text : texts) {
     ForEachWord(*text, [&](size_t at, size_t n) { ++occurrences[text->substr(at, n)]; });
@@ -196,6 +197,10 @@ void CorrectTypos(const std::vector<std::string*>& texts, TurkishSpeller* spelle
   std::unordered_map<std::string, std::string> corrections;
   for (const auto& [word, count] : occurrences) {
     if (count > 2 || !Checkable(word) || known.count(word) > 0) continue;
+    if (foreign != nullptr && foreign->count(word) > 0) {
+      stats->Add(Fix::kTypoLeft, count);
+      continue;
+    }
     if (IsTwoWords(word, speller)) {
       stats->Add(Fix::kTypoLeft, count);  // "terketmek": a lost space, not a wrong letter
       continue;

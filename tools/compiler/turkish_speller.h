@@ -16,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "tools/compiler/compile_stats.h"
@@ -56,9 +57,11 @@ class TurkishSpeller {
 // the texts too, and the rejected word occurs at most twice (a real word the
 // speller lacks recurs; a scanning error seldom does). A rejected word that
 // is two known words run together is no letter typo. Every other rejected
-// word is left as it is. Counted as typo corrected / typo left.
-// REQUIRES: speller != nullptr, stats != nullptr.
-void CorrectTypos(const std::vector<std::string*>& texts, TurkishSpeller* speller, CompileStats* stats);
+// word is left as it is, and so is a word of `foreign` (English headwords:
+// "bingo oyunu" is no typo of "bingi"). Counted as typo corrected / typo left.
+// REQUIRES: speller != nullptr, stats != nullptr; foreign may be null.
+void CorrectTypos(const std::vector<std::string*>& texts, TurkishSpeller* speller,
+                  const std::unordered_set<std::string>* foreign, CompileStats* stats);
 
 }  // namespace quillon
 

@@ -58,16 +58,18 @@ TEST_F(TurkishSpellerTest, CorrectsRareWordsInPlaceAndCountsTheRest) {
                                     "sapmx", "sapmx", "sapmx",  // three times: a word, not a typo
                                     "kam kam", "İstanbl", "1x2",
                                     "evett",                    // evet occurs nowhere: left
+                                    "sapmy",                    // an English word: left
                                     "sıkıntı", "fırtınalı", "yıllık", "kaş", "kaz"};
   std::vector<std::string*> pointers;
   for (std::string& t : texts) pointers.push_back(&t);
   CompileStats stats;
-  CorrectTypos(pointers, speller_.get(), &stats);
+  const std::unordered_set<std::string> english = {"sapmy"};
+  CorrectTypos(pointers, speller_.get(), &english, &stats);
   EXPECT_EQ(texts, (std::vector<std::string>{"sıkıntı çekmek", "fırtınalı hava, yıllık", "sapmx", "sapmx", "sapmx",
-                                             "kam kam", "İstanbl", "1x2", "evett", "sıkıntı", "fırtınalı", "yıllık",
+                                             "kam kam", "İstanbl", "1x2", "evett", "sapmy", "sıkıntı", "fırtınalı", "yıllık",
                                              "kaş", "kaz"}));
   EXPECT_EQ(stats.Count(Fix::kTypoCorrected), 3);
-  EXPECT_EQ(stats.Count(Fix::kTypoLeft), 5);  // çekmek, hava, kam twice, evett
+  EXPECT_EQ(stats.Count(Fix::kTypoLeft), 6);  // çekmek, hava, kam twice, evett, sapmy
 }
 
 TEST(TurkishSpellerMissingTest, NoFilesNoSpeller) {
