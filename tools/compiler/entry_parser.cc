@@ -109,6 +109,38 @@ bool OpensWithConjunction(std::string_view item) {
   return false;
 }
 
+// "kör etmek körleştirmek", "mayalanmak ekşimek": two Turkish verbs that
+// lost the comma between them. An item is cut after an infinitive that is
+// followed by words ending in another infinitive, unless that one takes the
+// first as its object ("okumak istemek") or a word between ties them
+// ("gitmek üzere olmak").
+std::vector<std::string> SplitRunTogetherVerbs(const std::string& item, CompileStats* stats) {
+  if (item.find_first_of("()0123456789") != std::string::npos) return {item};
+  const std::vector<std::string_view> words = SplitWords(item);
+  if (words.size() < 2 || !EntryParser::IsTurkishInfinitive(words.back())) return {item};
+  for (const char* verb : {"istemek", "bilmek", "olmak", "gerekmek", "başlamak", "çalışmak", "etmek", "vermek",
+                           "yapmak", "kalmak", "durmak", "gelmek", "gitmek", "koymak"}) {
+    if (words.back() == verb) return {item};
+  }
+  for (const std::string_view w : words) {
+    for (const char* tie : {"üzere", "için", "gibi", "suretiyle", "diye", "ve", "veya", "ile", "ya", "yahut"}) {
+      if (w == tie) return {item};
+    }
+  }
+  std::vector<std::string> parts;
+  std::string current;
+  for (size_t i = 0; i < words.size(); ++i) {
+    current += (current.empty() ? "" : " ") + std::string(words[i]);
+    if (i + 1 < words.size() && EntryParser::IsTurkishInfinitive(words[i])) {
+      parts.push_back(current);
+      current.clear();
+    }
+  }
+  parts.push_back(current);
+  if (parts.size() > 1) stats->Add(Fix::kVerbsSplit);
+  return parts;
+}
+
 // Small English words that may stand inside a phrase headword.
 bool IsFunctionWord(std::string_view w) {
   for (const char* f : {"a", "an", "the", "to", "of", "in", "on", "up", "off", "out", "at", "by", "for", "with",
@@ -318,7 +350,9 @@ void EntryParser::ParseSentence(std::string_view sentence, const std::string& st
     }
     joined.emplace_back(item);
   }
-  for (const std::string& item : joined) AddItem(item, sense, entry_tag, headword, out);
+  for (const std::string& item : joined) {
+    for (const std::string& part : SplitRunTogetherVerbs(item, stats_)) AddItem(part, sense, entry_tag, headword, out);
+  }
   if (rest.empty()) return;
   if (depth < 8 && TakeSubEntry(rest, stem, out, depth + 1)) return;
   stats_->Add(Drop::kSubEntry, rest);

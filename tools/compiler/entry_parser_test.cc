@@ -186,6 +186,9 @@ const Case kFaultCases[] = {
      {"shine"}, {{"parlamak", V}, {"ışık", kPlural}}},
     {"an English phrase run into the Turkish is a headword", "dog /x/\n1. köpek, gemici throw to the dogs itin önüne atmak\n",
      {"dog"}, {{"köpek", 0}, {"gemici", 0}, {"throw to the dogs => itin önüne atmak", V}}},
+    {"two verbs that lost their comma are two",
+     "blind /x/\n1. kör etmek körleştirmek, okumak istemek, gitmek üzere olmak\n", {"blind"},
+     {{"kör etmek", V}, {"körleştirmek", V}, {"okumak istemek", V}, {"gitmek üzere olmak", V}}},
     {"English text where Turkish should be is dropped", "course /x/\n1. yol. in the course of  esnasında, in the course of events\n",
      {"course"}, {{"yol", 0}, {"in the course of => esnasında", 0}}},
 };
