@@ -381,7 +381,8 @@ bool EntryParser::TakeSubEntry(std::string_view text, const std::string& stem, s
     const bool letters = !lower.empty() && IsAscii(lower) &&
                          lower.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") == std::string::npos;
     const bool stemmed = letters && !stem.empty() && StartsWith(lower, stem);
-    if (!letters || !(stemmed || IsEnglishWord(word) || IsFunctionWord(AsciiLower(word)))) break;
+    const bool small_word = lower.size() <= 2 && !IsFunctionWord(lower);  // "lukewarmness il ılıklık"
+    if (!letters || small_word || !(stemmed || IsEnglishWord(word) || IsFunctionWord(AsciiLower(word)))) break;
     if (end < text.size() && text[end] == '(') return false;  // "stalactic(al)"
     head += (head.empty() ? "" : " ") + (stemmed ? plain : word);
     ++words;

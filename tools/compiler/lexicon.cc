@@ -29,6 +29,7 @@ struct SourcePair {
   std::string english;
   std::string turkish;
   uint8_t tag;
+  bool english_only = false;  // a cross-reference's: "froze" gets donmak, donmak does not get froze
 };
 
 // One pair of the relation, by headword id on each side.
@@ -39,6 +40,7 @@ struct Pair {
   uint32_t eng_tur_rank;  // position among eng-tur's pairs, kNoRank when eng-tur lacks it
   uint32_t tur_eng_rank;  // likewise for tur-eng
   bool removed;
+  bool english_only;  // only in the English record, until a source gives it both ways
 };
 
 // Letters only, small: the key under which "humanbeing" meets "human being".
@@ -289,7 +291,7 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
       }
       stats_.Add(Fix::kCrossReferenceFollowed);
       for (const std::string& h : names) {
-        for (const size_t i : found) from_eng_tur.push_back({h, from_eng_tur[i].turkish, from_eng_tur[i].tag});
+        for (const size_t i : found) from_eng_tur.push_back({h, from_eng_tur[i].turkish, from_eng_tur[i].tag, true});
       }
     }
   }
@@ -335,8 +337,9 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
       if (en < 0 || tr < 0) continue;
       const auto key = std::make_pair(static_cast<uint32_t>(en), static_cast<uint32_t>(tr));
       const auto [it, added] = pair_index.emplace(key, pairs.size());
-      if (added) pairs.push_back({key.first, key.second, p.tag, kNoRank, kNoRank, false});
+      if (added) pairs.push_back({key.first, key.second, p.tag, kNoRank, kNoRank, false, p.english_only});
       Pair& pair = pairs[it->second];
+      pair.english_only = pair.english_only && p.english_only;
       uint32_t& r = source == 0 ? pair.eng_tur_rank : pair.tur_eng_rank;
       if (r == kNoRank) {
         r = rank[source]++;
@@ -366,7 +369,7 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
   lists[kTurkish].resize(texts[kTurkish]->size());
   for (size_t i = 0; i < pairs.size(); ++i) {
     lists[kEnglish][pairs[i].english].push_back(i);
-    lists[kTurkish][pairs[i].turkish].push_back(i);
+    if (!pairs[i].english_only) lists[kTurkish][pairs[i].turkish].push_back(i);
   }
   for (int side = 0; side < 2; ++side) {
     for (std::vector<size_t>& list : lists[side]) {
@@ -401,6 +404,13 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
         bytes += text.size() + 1;
       }
     }
+  }
+  // A one-way pair needs its Turkish headword kept by a pair of its own.
+  for (Pair& pair : pairs) {
+    if (!pair.english_only || pair.removed) continue;
+    bool kept = false;
+    for (const size_t i : lists[kTurkish][pair.turkish]) kept = kept || !pairs[i].removed;
+    pair.removed = !kept;
   }
 
   // Headwords in byte order; those left without a pair are gone.

@@ -28,6 +28,9 @@
 //   in one direction is removed from both, so the directions stay mirror
 //   images. A text longer than kMaxHeadwordLength (engine/headword_index.h)
 //   cannot be a headword and its pairs are dropped.
+// - An entry that only points to another ("froze: (bak.) freeze") takes the
+//   translations of the one it names, in the English record only: donmak
+//   lists freeze, not froze. This is the one exception to the mirror rule.
 // - Headwords are sorted by their bytes; translations name the other side's
 //   headwords by position.
 //

@@ -129,6 +129,9 @@ TEST(LexiconTest, CrossReferencesTakeTheTranslationsOfTheirTarget) {
   ASSERT_TRUE(lexicon.Build(eng_tur, kTurEng).ok());
   EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "froze"), (std::vector<std::pair<std::string, int>>{{"ko\xFEmak", V}}));
   EXPECT_EQ(lexicon.stats().Count(Fix::kCrossReferenceFollowed), 1);
+  // One way only: koşmak lists sprint, not froze.
+  EXPECT_EQ(Record(lexicon, Lexicon::kTurkish, Turkish("koşmak")),
+            (std::vector<std::pair<std::string, int>>{{"run", V}, {"race", V}, {"sprint", V}}));
   // knell and nothing are no entries: their pointers lose their headwords, with the reason.
   const auto& lost = lexicon.stats().lost_headwords();
   ASSERT_EQ(lost.count("cross-reference to no entry"), 1u);

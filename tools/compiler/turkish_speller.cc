@@ -2,13 +2,13 @@
 
 #include "tools/compiler/turkish_speller.h"
 
-#include "tools/compiler/text_util.h"
-
 #include <algorithm>
 #include <fstream>
 #include <set>
 #include <unordered_set>
 #include <vector>
+
+#include "tools/compiler/text_util.h"
 
 #ifdef QUILLON_HAVE_HUNSPELL
 #include <hunspell/hunspell.hxx>
@@ -26,7 +26,8 @@ std::u32string Decode(const std::string& s) {
     const unsigned char c = static_cast<unsigned char>(s[i]);
     const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
     char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k < n && i + k < s.size(); ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
+    for (int k = 1; k < n && i + k < s.size(); ++k)
+      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
     out.push_back(cp);
     i += n;
   }
@@ -82,7 +83,9 @@ bool TurkishSpeller::Spell(const std::string& word) { return impl_->hunspell.spe
 
 struct TurkishSpeller::Impl {};
 
-std::unique_ptr<TurkishSpeller> TurkishSpeller::Open(const std::string&, const std::string&) { return nullptr; }
+std::unique_ptr<TurkishSpeller> TurkishSpeller::Open(const std::string&, const std::string&) {
+  return nullptr;
+}
 
 bool TurkishSpeller::Spell(const std::string&) { return false; }
 
@@ -153,14 +156,31 @@ void ForEachWord(const std::string& text, F f) {
   }
 }
 
+// True when a capital stands inside a word of small letters ("üIkü", "taS"):
+// a scanning error however often it occurs.
+bool HasInnerCapital(const std::string& word) {
+  const std::u32string letters = Decode(word);
+  for (size_t i = 1; i < letters.size(); ++i) {
+    const char32_t c = letters[i];
+    if ((c >= U'A' && c <= U'Z') || c == U'Ç' || c == U'Ğ' || c == U'İ' || c == U'Ö' || c == U'Ş' ||
+        c == U'Ü') {
+      return true;
+    }
+  }
+  return false;
+}
+
 // True for a word worth checking: three letters or more, letters only, none
-// of them a capital but an inner I.
+// of them a capital but an inner one.
 bool Checkable(const std::string& word) {
   const std::u32string letters = Decode(word);
   if (letters.size() < 3) return false;
   for (size_t i = 0; i < letters.size(); ++i) {
     const char32_t c = letters[i];
-    if (c == U'I' && i > 0) continue;
+    if (i > 0 && ((c >= U'A' && c <= U'Z') || c == U'Ç' || c == U'Ğ' || c == U'İ' || c == U'Ö' || c == U'Ş' ||
+                  c == U'Ü')) {
+      continue;
+    }
     bool letter = false;
     for (const char32_t l : kLetters) letter = letter || l == c;
     if (!letter) return false;
@@ -196,7 +216,7 @@ void CorrectTypos(const std::vector<std::string*>& texts, TurkishSpeller* spelle
   }
   std::unordered_map<std::string, std::string> corrections;
   for (const auto& [word, count] : occurrences) {
-    if (count > 2 || !Checkable(word) || known.count(word) > 0) continue;
+    if ((count > 2 && !HasInnerCapital(word)) || !Checkable(word) || known.count(word) > 0) continue;
     if (foreign != nullptr && foreign->count(word) > 0) {
       stats->Add(Fix::kTypoLeft, count);
       continue;

@@ -38,15 +38,15 @@ TEST_F(TurkishSpellerTest, OneCandidateOneLetterAwayOrNone) {
     const char* correction;  // "" when the word must stay
   };
   const Case cases[] = {
-      {"sıktntı", "sıkıntı"},     // a letter changed
-      {"fırtlnalı", "fırtınalı"}, // l for ı
-      {"ylllık", "yıllık"},       // one l of three for ı
-      {"ylllk", ""},              // two letters away
-      {"kibarIık", "kibarlık"},   // a capital I for l
-      {"yıllk", "yıllık"},        // a letter left out
-      {"evett", "evet"},          // a letter added
-      {"kam", ""},                // kaş and kaz: two candidates
-      {"bambaşka", ""},           // nothing near
+      {"sıktntı", "sıkıntı"},      // a letter changed
+      {"fırtlnalı", "fırtınalı"},  // l for ı
+      {"ylllık", "yıllık"},        // one l of three for ı
+      {"ylllk", ""},               // two letters away
+      {"kibarIık", "kibarlık"},    // a capital I for l
+      {"yıllk", "yıllık"},         // a letter left out
+      {"evett", "evet"},           // a letter added
+      {"kam", ""},                 // kaş and kaz: two candidates
+      {"bambaşka", ""},            // nothing near
   };
   for (const Case& c : cases) EXPECT_EQ(speller_->SingleCorrection(c.word), c.correction) << c.word;
   EXPECT_TRUE(speller_->Knows("kara"));
@@ -54,21 +54,35 @@ TEST_F(TurkishSpellerTest, OneCandidateOneLetterAwayOrNone) {
 }
 
 TEST_F(TurkishSpellerTest, CorrectsRareWordsInPlaceAndCountsTheRest) {
-  std::vector<std::string> texts = {"sıktntı çekmek", "fırtlnalı hava, yıllk",
-                                    "sapmx", "sapmx", "sapmx",  // three times: a word, not a typo
-                                    "kam kam", "İstanbl", "1x2",
-                                    "evett",                    // evet occurs nowhere: left
-                                    "sapmy",                    // an English word: left
-                                    "sıkıntı", "fırtınalı", "yıllık", "kaş", "kaz"};
+  std::vector<std::string> texts = {"sıktntı çekmek",
+                                    "fırtlnalı hava, yıllk",
+                                    "sapmx",
+                                    "sapmx",
+                                    "sapmx",  // three times: a word, not a typo
+                                    "kam kam",
+                                    "İstanbl",
+                                    "1x2",
+                                    "evett",  // evet occurs nowhere: left
+                                    "sapmy",  // an English word: left
+                                    "kibarIık",
+                                    "kibarIık",
+                                    "kibarIık",  // a capital inside: an error however often
+                                    "sıkıntı",
+                                    "fırtınalı",
+                                    "yıllık",
+                                    "kaş",
+                                    "kaz",
+                                    "kibarlık"};
   std::vector<std::string*> pointers;
   for (std::string& t : texts) pointers.push_back(&t);
   CompileStats stats;
   const std::unordered_set<std::string> english = {"sapmy"};
   CorrectTypos(pointers, speller_.get(), &english, &stats);
-  EXPECT_EQ(texts, (std::vector<std::string>{"sıkıntı çekmek", "fırtınalı hava, yıllık", "sapmx", "sapmx", "sapmx",
-                                             "kam kam", "İstanbl", "1x2", "evett", "sapmy", "sıkıntı", "fırtınalı", "yıllık",
-                                             "kaş", "kaz"}));
-  EXPECT_EQ(stats.Count(Fix::kTypoCorrected), 3);
+  EXPECT_EQ(texts, (std::vector<std::string>{"sıkıntı çekmek", "fırtınalı hava, yıllık", "sapmx", "sapmx",
+                                             "sapmx", "kam kam", "İstanbl", "1x2", "evett", "sapmy",
+                                             "kibarlık", "kibarlık", "kibarlık", "sıkıntı", "fırtınalı",
+                                             "yıllık", "kaş", "kaz", "kibarlık"}));
+  EXPECT_EQ(stats.Count(Fix::kTypoCorrected), 6);
   EXPECT_EQ(stats.Count(Fix::kTypoLeft), 6);  // çekmek, hava, kam twice, evett, sapmy
 }
 
