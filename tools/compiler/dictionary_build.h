@@ -15,6 +15,8 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/status.h"
 #include "tools/compiler/compile_stats.h"
@@ -36,6 +38,9 @@ struct DictionaryBuildOptions {
   // Hunspell's Turkish dictionary, which mends scanning typos; a build
   // without libhunspell or without the files mends none.
   bool correct_typos = true;
+  // Pairs the sources lack (supplement.tsv: English TAB Turkish a line, "#"
+  // comments); empty for none.
+  std::string supplement;
   std::string turkish_aff = kDefaultTurkishAff;
   std::string turkish_dic = kDefaultTurkishDic;
 };
@@ -51,6 +56,11 @@ using BuildProgress = std::function<void(const std::string& step)>;
 
 Status BuildDictionary(const DictionaryBuildOptions& options, DictionaryBuildReport* report,
                        const BuildProgress& progress = nullptr);
+
+// Reads a supplement file (see DictionaryBuildOptions::supplement). A line
+// without exactly one TAB between two texts, or not UTF-8, is Corruption
+// naming the file and line.
+Status ReadSupplement(const std::string& path, std::vector<std::pair<std::string, std::string>>* pairs);
 
 // The report as people read it: counts, drops and fixes, file sizes, time.
 std::string FormatBuildReport(const DictionaryBuildReport& report);

@@ -525,6 +525,16 @@ bool EntryParser::IsInflectionNote(std::string_view content_in, uint8_t* hint) c
 
 void EntryParser::AddItem(std::string_view item, Sense* sense, uint8_t entry_tag, const std::string& headword,
                           std::vector<ParsedTranslation>* out) {
+  // "A.B.D" or "k.dili" written bare as an equivalent of its own: a label.
+  {
+    std::string bare = CollapseSpaces(item);
+    while (!bare.empty() && bare.back() == '.') bare.pop_back();
+    const Label* label = bare.find('.') != std::string::npos ? FindLabel(bare) : nullptr;
+    if (label != nullptr && label->kind == LabelKind::kDomain) {
+      stats_->Add(Fix::kLabelDropped);
+      return;
+    }
+  }
   const std::vector<Token> tokens = Tokenise(item);
   size_t first_word = 0;
   while (first_word < tokens.size() && tokens[first_word].group) ++first_word;

@@ -169,6 +169,8 @@ const Case kFaultCases[] = {
     {"a label spelt like a word after a word is a gloss",
      "do /x/\n1. yapmak (it)\n2. kimse (kim)\n3. torba (bag)\n4. bakmak (bak)\n", {"do"},
      {{"yapmak (it)", V}, {"kimse (kim)", 0}, {"torba (bag)", 0}, {"bakmak (bak)", V}}},
+    {"a label written bare as an equivalent is no translation", "howdy /x/\n1. (ünlem), A.B.D, (k.dili.) merhaba.\n",
+     {"howdy"}, {{"merhaba", kPosInterjection}}},
     {"a label after the headword is no part of it", "elevator (A.B.D.) /x/\n1. asansör\n", {"elevator"},
      {{"asansör", 0}}},
     {"a long definition that is the only sense is kept",

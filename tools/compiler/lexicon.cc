@@ -310,6 +310,8 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
     }
   }
 
+  for (const auto& [english_text, turkish_text] : supplement_) from_tur_eng.push_back({english_text, turkish_text, 0});
+
   // Scanning typos of eng-tur's Turkish.
   TurkishSpeller* speller = speller_ ? speller_() : nullptr;
   if (speller != nullptr) {

@@ -44,6 +44,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/status.h"
@@ -90,6 +91,9 @@ class Lexicon {
     return entries_[1 - side][t.target].headword;
   }
   LexiconCounts counts() const;
+  // (English, Turkish) pairs in UTF-8 that the sources lack ("computer",
+  // "bilgisayar"), added by the next build as if tur-eng gave them.
+  void SetSupplement(std::vector<std::pair<std::string, std::string>> pairs) { supplement_ = std::move(pairs); }
   // Keep up to n dropped texts per reason in stats() (see CompileStats::Examples).
   void KeepExamples(size_t n) { examples_ = n; }
   // Where the Turkish speller comes from that mends typos of eng-tur's Turkish
@@ -104,6 +108,7 @@ class Lexicon {
   CompileStats stats_;
   size_t examples_ = 0;
   std::function<TurkishSpeller*()> speller_;
+  std::vector<std::pair<std::string, std::string>> supplement_;
 };
 
 }  // namespace quillon
