@@ -58,6 +58,17 @@ bool IsOrdinalOrAbbreviation(std::string_view before) {
   return false;
 }
 
+// True when text holds nothing but parenthesised groups, commas and spaces.
+bool OnlyGroups(std::string_view text) {
+  int depth = 0;
+  for (const char c : text) {
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+    if (depth == 0 && c != ')' && c != ',' && c != ' ' && c != '.') return false;
+  }
+  return depth == 0;
+}
+
 // A decimal comma, kept apart from the separators until the text is whole.
 constexpr char kDecimalComma = '\x1F';
 
@@ -178,6 +189,7 @@ std::vector<Sentence> SplitSentences(std::string_view text) {
     }
     bool end = i + 1 == text.size() || text[i + 1] == ' ';
     if (end && c == '.' && i + 1 < text.size() && IsOrdinalOrAbbreviation(text.substr(start, i - start))) continue;
+    if (end && i + 1 < text.size() && OnlyGroups(text.substr(start, i - start))) continue;  // "(tıb.). hafıza kaybı"
     if (!end && c == '.' && i > 0 && IsLetterByte(text[i - 1])) {
       size_t run = i + 1;
       while (run < text.size() && IsLetterByte(text[run])) ++run;
@@ -301,6 +313,8 @@ ParsedEntry EntryParser::Parse(std::string_view index_headword, std::string_view
 
 void EntryParser::ParseSense(std::string_view line, const std::string& stem, uint8_t entry_tag,
                              std::vector<ParsedTranslation>* out) {
+  // "(  hayret, şaşkınlık": a bracket opened before the text and never closed.
+  if (StartsWith(line, "( ") && line.find(')') == std::string_view::npos) line.remove_prefix(1);
   std::string text = RepairGluedLabels(line, context_.vocabulary, /*in_headword=*/false, stats_);
   text = BalanceParentheses(text, stats_);
   text = JoinBrokenWords(text, stats_);
@@ -354,7 +368,9 @@ void EntryParser::ParseSentence(std::string_view sentence, const std::string& st
     for (const std::string& part : SplitRunTogetherVerbs(item, stats_)) AddItem(part, sense, entry_tag, headword, out);
   }
   if (rest.empty()) return;
-  if (depth < 8 && TakeSubEntry(rest, stem, out, depth + 1)) return;
+  const bool opens_sense = headword.empty() && depth == 0 && sense->at_start &&
+                           kept.find_first_not_of(" .") == std::string::npos;
+  if (depth < 8 && TakeSubEntry(rest, stem, out, depth + 1, opens_sense)) return;
   stats_->Add(Drop::kSubEntry, rest);
 }
 
@@ -364,7 +380,7 @@ bool EntryParser::IsEnglishWord(std::string_view word) const {
 }
 
 bool EntryParser::TakeSubEntry(std::string_view text, const std::string& stem, std::vector<ParsedTranslation>* out,
-                               int depth) {
+                               int depth, bool also_own) {
   if (language_ != HeadwordLanguage::kEnglish) return false;
   size_t pos = text.find_first_not_of(". ");
   if (pos == std::string_view::npos) return false;
@@ -414,6 +430,13 @@ bool EntryParser::TakeSubEntry(std::string_view text, const std::string& stem, s
   ParseSentence(text.substr(pos), stem, head, 0, &sense, out, depth);
   if (out->size() == before) return false;
   stats_->Add(Fix::kSubEntryKept);
+  if (also_own && words == 1) {
+    for (size_t i = before, n = out->size(); i < n; ++i) {
+      ParsedTranslation own = (*out)[i];
+      own.headword.clear();
+      out->push_back(std::move(own));
+    }
+  }
   return true;
 }
 

@@ -98,8 +98,11 @@ class EntryParser {
   std::string CutSubEntry(std::string_view sentence, const std::string& stem, std::string* rest);
   // "abatement  azaltma, azaltılma": a derived word or an English phrase and
   // its equivalents, added under the word. False when text opens with none.
+  // When the sense opens with a one-word sub-entry ("hooka  nargile" under
+  // hookah), the word is a spelling of the headword: also_own gives the
+  // equivalents to the entry too.
   bool TakeSubEntry(std::string_view text, const std::string& stem, std::vector<ParsedTranslation>* out,
-                    int depth);
+                    int depth, bool also_own = false);
   bool IsEnglishWord(std::string_view word) const;
   bool IsInflectionNote(std::string_view content, uint8_t* hint) const;
   void AddItem(std::string_view item, Sense* sense, uint8_t entry_tag, const std::string& headword,
