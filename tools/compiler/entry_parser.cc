@@ -314,7 +314,9 @@ ParsedEntry EntryParser::Parse(std::string_view index_headword, std::string_view
 void EntryParser::ParseSense(std::string_view line, const std::string& stem, uint8_t entry_tag,
                              std::vector<ParsedTranslation>* out) {
   // "(  hayret, şaşkınlık": a bracket opened before the text and never closed.
-  if (StartsWith(line, "( ") && line.find(')') == std::string_view::npos) line.remove_prefix(1);
+  if (StartsWith(line, "( ") && std::count(line.begin(), line.end(), '(') > std::count(line.begin(), line.end(), ')')) {
+    line.remove_prefix(1);
+  }
   std::string text = RepairGluedLabels(line, context_.vocabulary, /*in_headword=*/false, stats_);
   text = BalanceParentheses(text, stats_);
   text = JoinBrokenWords(text, stats_);
@@ -368,8 +370,7 @@ void EntryParser::ParseSentence(std::string_view sentence, const std::string& st
     for (const std::string& part : SplitRunTogetherVerbs(item, stats_)) AddItem(part, sense, entry_tag, headword, out);
   }
   if (rest.empty()) return;
-  const bool opens_sense = headword.empty() && depth == 0 && sense->at_start &&
-                           kept.find_first_not_of(" .") == std::string::npos;
+  const bool opens_sense = headword.empty() && depth == 0 && sense->at_start && OnlyGroups(kept);
   if (depth < 8 && TakeSubEntry(rest, stem, out, depth + 1, opens_sense)) return;
   stats_->Add(Drop::kSubEntry, rest);
 }
@@ -418,8 +419,8 @@ bool EntryParser::TakeSubEntry(std::string_view text, const std::string& stem, s
       const std::string_view next = text.substr(pos, next_end - pos);
       size_t after_end = after;
       while (after_end < text.size() && std::string_view(" ,;:(").find(text[after_end]) == std::string_view::npos) ++after_end;
-      const bool english_after = after >= text.size() || text[after] == '(' ||
-                                 IsEnglishWord(text.substr(after, after_end - after));
+      const bool english_after =
+          after < text.size() && (text[after] == '(' || IsEnglishWord(text.substr(after, after_end - after)));
       if (!IsEnglishWord(next) || !english_after) break;
     }
   }
@@ -694,7 +695,7 @@ void EntryParser::AddItem(std::string_view item, Sense* sense, uint8_t entry_tag
     // English run on where Turkish should be ("in the course of  esnasında,
     // in the course of events"): every word English, or "ing" left alone.
     const std::vector<std::string_view> ws = SplitWords(words);
-    bool english = (!headword.empty() || ws.size() >= 2) && context_.english_words != nullptr;
+    bool english = ws.size() >= 2 && context_.english_words != nullptr;  // "nargile" is a word of both
     for (const std::string_view w : ws) english = english && (IsEnglishWord(w) || IsFunctionWord(w));
     if (english || words == "ing") {
       stats_->Add(Drop::kRunOnSentence, text);

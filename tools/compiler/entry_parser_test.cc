@@ -176,6 +176,8 @@ const Case kFaultCases[] = {
     {"a label and its period open no sentence",
      "amnesia /x/\n1. (tıb.). hafıza kaybı, unutkanlık\n2. (  hayret, şaşkınlık\n", {"amnesia"},
      {{"hafıza kaybı", 0}, {"unutkanlık", 0}, {"hayret", 0}, {"şaşkınlık", 0}}},
+    {"a British spelling that opens the sense", "appall /x/\n1. (ing) appal  dehşete düşürmek\n", {"appall"},
+     {{"appal => dehşete düşürmek", V}, {"dehşete düşürmek", V}}},
     {"a label after the headword is no part of it", "elevator (A.B.D.) /x/\n1. asansör\n", {"elevator"},
      {{"asansör", 0}}},
     {"a long definition that is the only sense is kept",
