@@ -280,7 +280,8 @@ ParsedEntry EntryParser::Parse(std::string_view index_headword, std::string_view
   see_also_.clear();
   for (size_t i = 1; i < lines.size(); ++i) ParseSense(StripSenseNumber(lines[i]), stem, entry_tag, &all);
   // A long definition is kept when the entry has nothing shorter ("ginkgo").
-  const bool has_own = std::any_of(all.begin(), all.end(), [](const ParsedTranslation& t) { return t.headword.empty(); });
+  const bool has_own =
+      std::any_of(all.begin(), all.end(), [](const ParsedTranslation& t) { return t.headword.empty(); });
   for (auto& [reason, t] : held_) {
     if (has_own || !see_also_.empty()) {
       stats_->Add(reason, t.text);
@@ -418,7 +419,9 @@ bool EntryParser::TakeSubEntry(std::string_view text, const std::string& stem, s
       while (after < text.size() && text[after] == ' ') ++after;
       const std::string_view next = text.substr(pos, next_end - pos);
       size_t after_end = after;
-      while (after_end < text.size() && std::string_view(" ,;:(").find(text[after_end]) == std::string_view::npos) ++after_end;
+      while (after_end < text.size() && std::string_view(" ,;:(").find(text[after_end]) == std::string_view::npos) {
+        ++after_end;
+      }
       const bool english_after =
           after < text.size() && (text[after] == '(' || IsEnglishWord(text.substr(after, after_end - after)));
       if (!IsEnglishWord(next) || !english_after) break;

@@ -146,8 +146,10 @@ const Case kEnglishCases[] = {
      {{"Hamt ilahisi (Luka 1:46)", 0}}},
 };
 
-TEST(EntryParserTest, EnglishTurkishEntries) {
-  for (const Case& c : kEnglishCases) {
+// Parses each case's body as an eng-tur entry and checks what it gives.
+template <size_t N>
+void ExpectEntries(const Case (&cases)[N]) {
+  for (const Case& c : cases) {
     CompileStats stats;
     EntryParser parser(HeadwordLanguage::kEnglish, ParserContext{&kVocabulary, &kEnglishWords}, &stats);
     const std::string body = c.body;
@@ -155,6 +157,10 @@ TEST(EntryParserTest, EnglishTurkishEntries) {
     EXPECT_EQ(e.headwords, c.headwords) << c.name;
     EXPECT_EQ(Flatten(e), c.translations) << c.name;
   }
+}
+
+TEST(EntryParserTest, EnglishTurkishEntries) {
+  ExpectEntries(kEnglishCases);
 }
 
 // Faults of earlier versions: the source lines and the pairs they must give.
@@ -169,8 +175,8 @@ const Case kFaultCases[] = {
     {"a label spelt like a word after a word is a gloss",
      "do /x/\n1. yapmak (it)\n2. kimse (kim)\n3. torba (bag)\n4. bakmak (bak)\n", {"do"},
      {{"yapmak (it)", V}, {"kimse (kim)", 0}, {"torba (bag)", 0}, {"bakmak (bak)", V}}},
-    {"a label written bare as an equivalent is no translation", "howdy /x/\n1. (ünlem), A.B.D, (k.dili.) merhaba.\n",
-     {"howdy"}, {{"merhaba", kPosInterjection}}},
+    {"a label written bare as an equivalent is no translation",
+     "howdy /x/\n1. (ünlem), A.B.D, (k.dili.) merhaba.\n", {"howdy"}, {{"merhaba", kPosInterjection}}},
     {"a sense that opens with a spelling of the headword gives it to both", "hookah /x/\n1. hooka  nargile\n",
      {"hookah"}, {{"hooka => nargile", 0}, {"nargile", 0}}},
     {"a label and its period open no sentence",
@@ -193,24 +199,17 @@ const Case kFaultCases[] = {
      {{"Ugor", 0}, {"bu kavimlerin dil, tarih, veya kültürüne ait", 0}}},
     {"grammar notes are no translations", "shine /x/\n1. parlamak (shone, (eski) shined)\n2. (çoğ.) -es, ışık\n",
      {"shine"}, {{"parlamak", V}, {"ışık", kPlural}}},
-    {"an English phrase run into the Turkish is a headword", "dog /x/\n1. köpek, gemici throw to the dogs itin önüne atmak\n",
-     {"dog"}, {{"köpek", 0}, {"gemici", 0}, {"throw to the dogs => itin önüne atmak", V}}},
+    {"an English phrase run into the Turkish is a headword",
+     "dog /x/\n1. köpek, gemici throw to the dogs itin önüne atmak\n", {"dog"}, {{"köpek", 0}, {"gemici", 0}, {"throw to the dogs => itin önüne atmak", V}}},
     {"two verbs that lost their comma are two",
      "blind /x/\n1. kör etmek körleştirmek, okumak istemek, gitmek üzere olmak\n", {"blind"},
      {{"kör etmek", V}, {"körleştirmek", V}, {"okumak istemek", V}, {"gitmek üzere olmak", V}}},
-    {"English text where Turkish should be is dropped", "course /x/\n1. yol. in the course of  esnasında, in the course of events\n",
-     {"course"}, {{"yol", 0}, {"in the course of => esnasında", 0}}},
+    {"English text where Turkish should be is dropped",
+     "course /x/\n1. yol. in the course of  esnasında, in the course of events\n", {"course"}, {{"yol", 0}, {"in the course of => esnasında", 0}}},
 };
 
 TEST(EntryParserTest, FaultsOfTheSourceAndOfEarlierVersions) {
-  for (const Case& c : kFaultCases) {
-    CompileStats stats;
-    EntryParser parser(HeadwordLanguage::kEnglish, ParserContext{&kVocabulary, &kEnglishWords}, &stats);
-    const std::string body = c.body;
-    const ParsedEntry e = parser.Parse(body.substr(0, body.find_first_of(" ,\n")), body);
-    EXPECT_EQ(e.headwords, c.headwords) << c.name;
-    EXPECT_EQ(Flatten(e), c.translations) << c.name;
-  }
+  ExpectEntries(kFaultCases);
 }
 
 TEST(EntryParserTest, CrossReferencesAreHandedOnWhenTheyAreAllAnEntryHas) {
