@@ -52,6 +52,7 @@ const char* FixName(Fix fix) {
     case Fix::kFragmentsRejoined: return "fragments rejoined";
     case Fix::kHyphenJoined: return "line-break hyphen joined";
     case Fix::kGrammarNoteRemoved: return "grammar note removed";
+    case Fix::kCaseVariantMerged: return "Turkish case variant merged";
     case Fix::kVerbsSplit: return "run-together verbs split";
     case Fix::kTypoCorrected: return "typo corrected";
     case Fix::kTypoLeft: return "typo left (no single candidate)";

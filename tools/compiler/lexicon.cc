@@ -200,6 +200,64 @@ class RunTogetherRepair {
   std::map<std::string, std::string> forms_;
 };
 
+// Turkish text in small letters: İ is i and I is ı, as Turkish writes them.
+std::string TurkishLower(const std::string& text) {
+  static const std::pair<const char*, const char*> kCapitals[] = {
+      {"İ", "i"}, {"I", "ı"}, {"Ç", "ç"}, {"Ğ", "ğ"}, {"Ö", "ö"}, {"Ş", "ş"}, {"Ü", "ü"}, {"Â", "â"}, {"Î", "î"}, {"Û", "û"}};
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    bool done = false;
+    for (const auto& [capital, small] : kCapitals) {
+      const size_t n = std::char_traits<char>::length(capital);
+      if (text.compare(i, n, capital) == 0) {
+        out += small;
+        i += n;
+        done = true;
+        break;
+      }
+    }
+    if (done) continue;
+    const char c = text[i++];
+    out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+  }
+  return out;
+}
+
+// Turkish texts that differ only in case ("Merhaba" from tur-eng, "merhaba"
+// from eng-tur; "Hint sümbülü", "hint sümbülü") are one headword, spelt as
+// the sources spell it most often (small letters on a tie). English keeps
+// its case: "Turkey" and "turkey" are two words.
+void MergeTurkishCaseVariants(std::vector<SourcePair>* eng_tur, std::vector<SourcePair>* tur_eng,
+                              CompileStats* stats) {
+  std::map<std::string, std::map<std::string, size_t>> forms;  // small letters -> spelling -> uses
+  for (const auto* pairs : {eng_tur, tur_eng}) {
+    for (const SourcePair& p : *pairs) ++forms[TurkishLower(p.turkish)][p.turkish];
+  }
+  std::map<std::string, std::string> chosen;  // spelling -> the one kept
+  for (const auto& [key, spellings] : forms) {
+    if (spellings.size() < 2) continue;
+    const std::string* best = nullptr;
+    size_t best_uses = 0;
+    for (const auto& [spelling, uses] : spellings) {
+      if (best == nullptr || uses > best_uses || (uses == best_uses && spelling == key)) {
+        best = &spelling;
+        best_uses = uses;
+      }
+    }
+    for (const auto& [spelling, uses] : spellings) {
+      if (spelling != *best) chosen.emplace(spelling, *best);
+    }
+  }
+  for (auto* pairs : {eng_tur, tur_eng}) {
+    for (SourcePair& p : *pairs) {
+      const auto it = chosen.find(p.turkish);
+      if (it == chosen.end()) continue;
+      p.turkish = it->second;
+      stats->Add(Fix::kCaseVariantMerged);
+    }
+  }
+}
+
 }  // namespace
 
 Status Lexicon::BuildFromFiles(const std::string& eng_tur_index, const std::string& eng_tur_dict,
@@ -311,6 +369,8 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
   }
 
   for (const auto& [english_text, turkish_text] : supplement_) from_tur_eng.push_back({english_text, turkish_text, 0});
+
+  MergeTurkishCaseVariants(&from_eng_tur, &from_tur_eng, &stats_);
 
   // Scanning typos of eng-tur's Turkish.
   TurkishSpeller* speller = speller_ ? speller_() : nullptr;

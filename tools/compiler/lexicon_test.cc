@@ -138,6 +138,26 @@ TEST(LexiconTest, CrossReferencesTakeTheTranslationsOfTheirTarget) {
   EXPECT_EQ(lost.at("cross-reference to no entry"), (std::vector<std::string>{"exoderm", "knoll"}));
 }
 
+TEST(LexiconTest, TurkishCaseVariantsAreOneHeadwordEnglishOnesTwo) {
+  const std::vector<DictdEntry> eng_tur = {{"hi", "hi /x/\n1. merhaba\n"},
+                                           {"howdy", "howdy /x/\n1. merhaba\n"},
+                                           {"turkey", "turkey /x/\n1. hindi\n"},
+                                           {"hyacinth", "hyacinth /x/\n1. hint sümbülü\n"}};
+  const std::vector<DictdEntry> tur_eng = {{"merhaba", "Merhaba /x/\nGood day\n"},
+                                           {"türkiye", "Türkiye /x/\nTurkey\n"},
+                                           {"hint", "Hint sümbülü /x/\nhyacinth\n"}};
+  Lexicon lexicon;
+  ASSERT_TRUE(lexicon.Build(eng_tur, tur_eng).ok());
+  EXPECT_EQ(Record(lexicon, Lexicon::kTurkish, "merhaba"),
+            (std::vector<std::pair<std::string, int>>{{"Good day", 0}, {"hi", 0}, {"howdy", 0}}));
+  EXPECT_EQ(Record(lexicon, Lexicon::kTurkish, "hint s\xFCmb\xFCl\xFC"),
+            (std::vector<std::pair<std::string, int>>{{"hyacinth", 0}}));  // a tie: small letters
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "Turkey"), (std::vector<std::pair<std::string, int>>{{"T\xFCrkiye", 0}}));
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "turkey"), (std::vector<std::pair<std::string, int>>{{"hindi", 0}}));
+  EXPECT_EQ(lexicon.stats().Count(Fix::kCaseVariantMerged), 2);
+  ExpectWellFormed(lexicon);
+}
+
 TEST(LexiconTest, InnerCapitalsSplitOnlyBetweenWords) {
   const std::vector<DictdEntry> tur_eng = {{"doktora", "doktora /x/\nPhD, McDonald, theNetherlands\n"}};
   Lexicon lexicon;
