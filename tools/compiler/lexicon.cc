@@ -227,8 +227,9 @@ std::string TurkishLower(const std::string& text) {
 // from eng-tur; "Hint sümbülü", "hint sümbülü") are one headword, spelt as
 // the sources spell it most often (small letters on a tie). English keeps
 // its case: "Turkey" and "turkey" are two words.
-void MergeTurkishCaseVariants(std::vector<SourcePair>* eng_tur, std::vector<SourcePair>* tur_eng,
-                              CompileStats* stats) {
+// Returns each spelling that gave way, with the one kept.
+std::map<std::string, std::string> MergeTurkishCaseVariants(std::vector<SourcePair>* eng_tur,
+                                                            std::vector<SourcePair>* tur_eng, CompileStats* stats) {
   std::map<std::string, std::map<std::string, size_t>> forms;  // small letters -> spelling -> uses
   for (const auto* pairs : {eng_tur, tur_eng}) {
     for (const SourcePair& p : *pairs) ++forms[TurkishLower(p.turkish)][p.turkish];
@@ -256,6 +257,7 @@ void MergeTurkishCaseVariants(std::vector<SourcePair>* eng_tur, std::vector<Sour
       stats->Add(Fix::kCaseVariantMerged);
     }
   }
+  return chosen;
 }
 
 }  // namespace
@@ -370,7 +372,7 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
 
   for (const auto& [english_text, turkish_text] : supplement_) from_tur_eng.push_back({english_text, turkish_text, 0});
 
-  MergeTurkishCaseVariants(&from_eng_tur, &from_tur_eng, &stats_);
+  const std::map<std::string, std::string> merged = MergeTurkishCaseVariants(&from_eng_tur, &from_tur_eng, &stats_);
 
   // Scanning typos of eng-tur's Turkish.
   TurkishSpeller* speller = speller_ ? speller_() : nullptr;
@@ -417,7 +419,8 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
   const TextTable* tables[2] = {&english, &turkish};
   for (int side = 0; side < 2; ++side) {
     for (const std::string& h : headwords[side]) {
-      if (tables[side]->Contains(h)) continue;
+      const auto spelt = side == kTurkish ? merged.find(h) : merged.end();
+      if (tables[side]->Contains(spelt == merged.end() ? h : spelt->second)) continue;
       stats_.Add(Drop::kNoTranslations, h);
       const auto it = lost_reason[side].find(h);
       stats_.AddLostHeadword(it == lost_reason[side].end() ? "no translation in the entry" : it->second, h);
