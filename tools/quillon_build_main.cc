@@ -17,7 +17,8 @@ const char kUsage[] =
     "dict-freedict-eng-tur and dict-freedict-tur-eng under /usr/share/dictd).\n"
     "Scanning typos of the Turkish are mended with Hunspell's Turkish dictionary\n"
     "when it is installed; --no-typos leaves them. FILE adds pairs the sources\n"
-    "lack, one a line: English TAB Turkish.\n";
+    "lack, one a line: English TAB Turkish. --quiet prints only the source\n"
+    "headwords that could not be kept.\n";
 
 }  // namespace
 
@@ -64,6 +65,11 @@ int main(int argc, char** argv) {
     std::cerr << "quillon-build: " << s.ToString() << "\n";
     return 1;
   }
-  if (!quiet) std::cout << quillon::FormatBuildReport(report);
+  if (!quiet) {
+    std::cout << quillon::FormatBuildReport(report);
+  } else {
+    // Even a quiet build says which source headwords it could not keep.
+    std::cout << quillon::FormatLostHeadwords(report.stats);
+  }
   return 0;
 }

@@ -85,13 +85,19 @@ std::string CompileStats::ToString(size_t lost_examples) const {
       out += line;
     }
   }
+  return out + LostHeadwordsToString(lost_examples);
+}
+
+std::string CompileStats::LostHeadwordsToString(size_t examples) const {
+  std::string out;
+  char line[160];
   std::snprintf(line, sizeof(line), "source headwords not kept: %zu\n", LostHeadwordCount());
   out += line;
   for (const auto& [reason, words] : lost_headwords_) {
     std::snprintf(line, sizeof(line), "  %-26s %10zu", reason.c_str(), words.size());
     out += line;
-    for (size_t i = 0; i < words.size() && i < lost_examples; ++i) out += (i == 0 ? "  " : ", ") + words[i];
-    if (words.size() > lost_examples) out += ", ...";
+    for (size_t i = 0; i < words.size() && i < examples; ++i) out += (i == 0 ? "  " : ", ") + words[i];
+    if (words.size() > examples) out += ", ...";
     out += "\n";
   }
   return out;

@@ -108,6 +108,10 @@ class CompileStats {
     return n;
   }
 
+  // "source headwords not kept: N" and a line per reason with up to
+  // `examples` of them.
+  std::string LostHeadwordsToString(size_t examples = 8) const;
+
   // A few lines per group, every non-zero counter by name, in a fixed order,
   // then the lost source headwords by reason, each with up to
   // lost_examples of them.

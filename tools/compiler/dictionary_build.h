@@ -62,6 +62,9 @@ Status BuildDictionary(const DictionaryBuildOptions& options, DictionaryBuildRep
 // naming the file and line.
 Status ReadSupplement(const std::string& path, std::vector<std::pair<std::string, std::string>>* pairs);
 
+// The source headwords a build could not keep, by reason, as the build prints them.
+inline std::string FormatLostHeadwords(const CompileStats& stats) { return stats.LostHeadwordsToString(); }
+
 // The report as people read it: counts, drops and fixes, file sizes, time.
 std::string FormatBuildReport(const DictionaryBuildReport& report);
 

@@ -315,8 +315,9 @@ ParsedEntry EntryParser::Parse(std::string_view index_headword, std::string_view
 void EntryParser::ParseSense(std::string_view line, const std::string& stem, uint8_t entry_tag,
                              std::vector<ParsedTranslation>* out) {
   // "(  hayret, şaşkınlık": a bracket opened before the text and never closed.
-  if (StartsWith(line, "( ") && std::count(line.begin(), line.end(), '(') > std::count(line.begin(), line.end(), ')')) {
-    line.remove_prefix(1);
+  if ((StartsWith(line, "( ") || StartsWith(line, "((")) &&
+      std::count(line.begin(), line.end(), '(') > std::count(line.begin(), line.end(), ')')) {
+    line.remove_prefix(1);  // "((dilb.) alomorf" too
   }
   std::string text = RepairGluedLabels(line, context_.vocabulary, /*in_headword=*/false, stats_);
   text = BalanceParentheses(text, stats_);
@@ -698,8 +699,15 @@ void EntryParser::AddItem(std::string_view item, Sense* sense, uint8_t entry_tag
     // English run on where Turkish should be ("in the course of  esnasında,
     // in the course of events"): every word English, or "ing" left alone.
     const std::vector<std::string_view> ws = SplitWords(words);
-    bool english = ws.size() >= 2 && context_.english_words != nullptr;  // "nargile" is a word of both
-    for (const std::string_view w : ws) english = english && (IsEnglishWord(w) || IsFunctionWord(w));
+    // "nargile" and "Allah Allah" are words of both: English text has a
+    // small word of its own among them.
+    bool english = ws.size() >= 2 && context_.english_words != nullptr;
+    bool function_word = false;
+    for (const std::string_view w : ws) {
+      english = english && (IsEnglishWord(w) || IsFunctionWord(w));
+      function_word = function_word || IsFunctionWord(w);
+    }
+    english = english && function_word;
     if (english || words == "ing") {
       stats_->Add(Drop::kRunOnSentence, text);
       return;

@@ -28,7 +28,7 @@ Translations Flatten(const ParsedEntry& e) {
 const WordSet kEnglishWords = {"mountain", "run",     "ran",     "go",       "went",  "gone",  "better", "best",
                                "lead",     "led",     "absolute", "ceiling", "pitch", "alkanet", "abatement",
                                "polish",   "off",     "broke",   "loose",    "throw", "dogs",  "bank",   "film",
-                               "program",  "appropriately", "course", "events"};
+                               "program",  "appropriately", "course", "events", "allah"};
 const WordSet kVocabulary = {"kısa", "eden", "bakteri"};
 
 struct Case {
@@ -182,6 +182,9 @@ const Case kFaultCases[] = {
     {"a label and its period open no sentence",
      "amnesia /x/\n1. (tıb.). hafıza kaybı, unutkanlık\n2. (  hayret, şaşkınlık\n", {"amnesia"},
      {{"hafıza kaybı", 0}, {"unutkanlık", 0}, {"hayret", 0}, {"şaşkınlık", 0}}},
+    {"Turkish words that are English headwords are no English run-on",
+     "golly /x/\n1. (ünlem), (k.dili) Allah Allah !\n2. ((dilb.) alomorf\n", {"golly"},
+     {{"Allah Allah", kPosInterjection}, {"alomorf", 0}}},
     {"a British spelling that opens the sense", "appall /x/\n1. (ing) appal  dehşete düşürmek\n", {"appall"},
      {{"appal => dehşete düşürmek", V}, {"dehşete düşürmek", V}}},
     {"a label after the headword is no part of it", "elevator (A.B.D.) /x/\n1. asansör\n", {"elevator"},
