@@ -82,19 +82,31 @@ Status BuildDictionary(const DictionaryBuildOptions& options, DictionaryBuildRep
     if (!s.ok()) return s;
     lexicon.SetSupplement(std::move(supplement));
   }
-  // The speller loads (about half a second) while the sources are read and parsed.
-  std::unique_ptr<TurkishSpeller> speller;
-  std::thread loader;
+  // Two spellers, one per core, load (about half a second each) while the
+  // sources are read and parsed.
+  constexpr int kSpellers = 2;
+  std::unique_ptr<TurkishSpeller> spellers[kSpellers];
+  std::vector<std::thread> loaders;
   if (options.correct_typos) {
-    loader = std::thread([&] { speller = TurkishSpeller::Open(options.turkish_aff, options.turkish_dic); });
-    lexicon.SetTurkishSpeller([&]() -> TurkishSpeller* {
-      if (loader.joinable()) loader.join();
-      return speller.get();
+    for (auto& speller : spellers) {
+      loaders.emplace_back([&] { speller = TurkishSpeller::Open(options.turkish_aff, options.turkish_dic); });
+    }
+    lexicon.SetTurkishSpellers([&]() {
+      for (std::thread& t : loaders) {
+        if (t.joinable()) t.join();
+      }
+      std::vector<TurkishSpeller*> ready;
+      for (auto& speller : spellers) {
+        if (speller != nullptr) ready.push_back(speller.get());
+      }
+      return ready;
     });
   }
   Status s = lexicon.BuildFromFiles(options.eng_tur + ".index", options.eng_tur + ".dict.dz",
                                     options.tur_eng + ".index", options.tur_eng + ".dict.dz");
-  if (loader.joinable()) loader.join();
+  for (std::thread& t : loaders) {
+    if (t.joinable()) t.join();
+  }
   if (!s.ok()) return s;
   report->stats = lexicon.stats();
 

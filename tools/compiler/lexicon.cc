@@ -375,12 +375,12 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
   const std::map<std::string, std::string> merged = MergeTurkishCaseVariants(&from_eng_tur, &from_tur_eng, &stats_);
 
   // Scanning typos of eng-tur's Turkish.
-  TurkishSpeller* speller = speller_ ? speller_() : nullptr;
-  if (speller != nullptr) {
+  const std::vector<TurkishSpeller*> spellers = spellers_ ? spellers_() : std::vector<TurkishSpeller*>();
+  if (!spellers.empty()) {
     std::vector<std::string*> texts;
     texts.reserve(from_eng_tur.size());
     for (SourcePair& p : from_eng_tur) texts.push_back(&p.turkish);
-    CorrectTypos(texts, speller, &english_words, &stats_);
+    CorrectTypos(texts, spellers, &english_words, &stats_);
   }
 
   // Into the code pages, and into one relation.

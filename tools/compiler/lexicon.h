@@ -96,18 +96,20 @@ class Lexicon {
   void SetSupplement(std::vector<std::pair<std::string, std::string>> pairs) { supplement_ = std::move(pairs); }
   // Keep up to n dropped texts per reason in stats() (see CompileStats::Examples).
   void KeepExamples(size_t n) { examples_ = n; }
-  // Where the Turkish speller comes from that mends typos of eng-tur's Turkish
-  // (turkish_speller.h). Called once a build has parsed its entries, so a
-  // caller may still be loading it then; it may give null. Unset: no typo is
-  // mended.
-  void SetTurkishSpeller(std::function<class TurkishSpeller*()> speller) { speller_ = std::move(speller); }
+  // Where the Turkish spellers come from that mend typos of eng-tur's Turkish
+  // (turkish_speller.h), one per thread to ask them on. Called once a build
+  // has parsed its entries, so a caller may still be loading them then; it
+  // may give none. Unset: no typo is mended.
+  void SetTurkishSpellers(std::function<std::vector<class TurkishSpeller*>()> spellers) {
+    spellers_ = std::move(spellers);
+  }
   const CompileStats& stats() const { return stats_; }
 
  private:
   std::vector<LexiconEntry> entries_[2];
   CompileStats stats_;
   size_t examples_ = 0;
-  std::function<TurkishSpeller*()> speller_;
+  std::function<std::vector<TurkishSpeller*>()> spellers_;
   std::vector<std::pair<std::string, std::string>> supplement_;
 };
 

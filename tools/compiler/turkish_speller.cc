@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
+#include <thread>
 #include <unordered_set>
 #include <vector>
 
@@ -201,6 +202,12 @@ bool IsTwoWords(const std::string& word, TurkishSpeller* speller) {
 
 void CorrectTypos(const std::vector<std::string*>& texts, TurkishSpeller* speller,
                   const std::unordered_set<std::string>* foreign, CompileStats* stats) {
+  CorrectTypos(texts, std::vector<TurkishSpeller*>{speller}, foreign, stats);
+}
+
+void CorrectTypos(const std::vector<std::string*>& texts, const std::vector<TurkishSpeller*>& spellers,
+                  const std::unordered_set<std::string>* foreign, CompileStats* stats) {
+  TurkishSpeller* const first = spellers.front();
   std::unordered_map<std::string, int> occurrences;
   for (const std::string* text : texts) {
     ForEachWord(*text, [&](size_t at, size_t n) { ++occurrences[text->substr(at, n)]; });
@@ -212,33 +219,48 @@ void CorrectTypos(const std::vector<std::string*>& texts, TurkishSpeller* spelle
   // against the whole dictionary.
   std::unordered_set<std::string> known;
   for (const auto& [word, count] : occurrences) {
-    if (Checkable(word) && speller->Knows(word)) known.insert(word);
+    if (Checkable(word) && first->Knows(word)) known.insert(word);
   }
-  std::unordered_map<std::string, std::string> corrections;
+  // The rejected words, in byte order so that the result is the same
+  // whatever the number of spellers.
+  std::vector<std::pair<std::string, int>> suspects;
   for (const auto& [word, count] : occurrences) {
     if ((count > 2 && !HasInnerCapital(word)) || !Checkable(word) || known.count(word) > 0) continue;
-    if (foreign != nullptr && foreign->count(word) > 0) {
-      stats->Add(Fix::kTypoLeft, count);
-      continue;
+    suspects.emplace_back(word, count);
+  }
+  std::sort(suspects.begin(), suspects.end());
+
+  // Each speller takes every n-th word on a thread of its own.
+  std::vector<std::string> fixes(suspects.size());
+  auto work = [&](size_t part) {
+    TurkishSpeller* speller = spellers[part];
+    for (size_t i = part; i < suspects.size(); i += spellers.size()) {
+      const std::string& word = suspects[i].first;
+      if (foreign != nullptr && foreign->count(word) > 0) continue;
+      if (IsTwoWords(word, speller)) continue;  // "terketmek": a lost space, not a wrong letter
+      std::string near;
+      int in_data = 0;
+      ForEachNeighbour(word, [&](const std::string& text) {
+        if (known.count(text) > 0 && text != near) {
+          near = text;
+          ++in_data;
+        }
+        return in_data <= 1;
+      });
+      if (in_data == 1 && speller->SingleCorrection(word) == near) fixes[i] = near;
     }
-    if (IsTwoWords(word, speller)) {
-      stats->Add(Fix::kTypoLeft, count);  // "terketmek": a lost space, not a wrong letter
-      continue;
-    }
-    std::string near;
-    int in_data = 0;
-    ForEachNeighbour(word, [&](const std::string& text) {
-      if (known.count(text) > 0 && text != near) {
-        near = text;
-        ++in_data;
-      }
-      return in_data <= 1;
-    });
-    const std::string fix = in_data == 1 ? speller->SingleCorrection(word) : std::string();
-    if (fix.empty() || fix != near) {
-      stats->Add(Fix::kTypoLeft, count);
+  };
+  std::vector<std::thread> threads;
+  for (size_t part = 1; part < spellers.size(); ++part) threads.emplace_back(work, part);
+  work(0);
+  for (std::thread& t : threads) t.join();
+
+  std::unordered_map<std::string, std::string> corrections;
+  for (size_t i = 0; i < suspects.size(); ++i) {
+    if (fixes[i].empty()) {
+      stats->Add(Fix::kTypoLeft, suspects[i].second);
     } else {
-      corrections.emplace(word, fix);
+      corrections.emplace(suspects[i].first, fixes[i]);
     }
   }
   if (corrections.empty()) return;

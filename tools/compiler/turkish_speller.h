@@ -63,6 +63,12 @@ class TurkishSpeller {
 void CorrectTypos(const std::vector<std::string*>& texts, TurkishSpeller* speller,
                   const std::unordered_set<std::string>* foreign, CompileStats* stats);
 
+// The same with several spellers of the same dictionary, each asked on a
+// thread of its own; the result does not depend on their number.
+// REQUIRES: spellers is not empty and holds no null.
+void CorrectTypos(const std::vector<std::string*>& texts, const std::vector<TurkishSpeller*>& spellers,
+                  const std::unordered_set<std::string>* foreign, CompileStats* stats);
+
 }  // namespace quillon
 
 #endif  // QUILLON_TOOLS_COMPILER_TURKISH_SPELLER_H_

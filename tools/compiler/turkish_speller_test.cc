@@ -86,6 +86,24 @@ TEST_F(TurkishSpellerTest, CorrectsRareWordsInPlaceAndCountsTheRest) {
   EXPECT_EQ(stats.Count(Fix::kTypoLeft), 6);  // çekmek, hava, kam twice, evett, sapmy
 }
 
+TEST_F(TurkishSpellerTest, SeveralSpellersGiveTheSameResult) {
+  std::unique_ptr<TurkishSpeller> second = TurkishSpeller::Open(dir_ + "/tr.aff", dir_ + "/tr.dic");
+  ASSERT_NE(second, nullptr);
+  const std::vector<std::string> source = {"sıktntı", "fırtlnalı", "yıllk", "kam", "kibarIık", "sıkıntı",
+                                           "fırtınalı",   "yıllık",    "kaş",   "kaz", "kibarlık"};
+  std::vector<std::string> one = source, two = source;
+  std::vector<std::string*> one_pointers, two_pointers;
+  for (std::string& t : one) one_pointers.push_back(&t);
+  for (std::string& t : two) two_pointers.push_back(&t);
+  CompileStats one_stats, two_stats;
+  CorrectTypos(one_pointers, speller_.get(), nullptr, &one_stats);
+  CorrectTypos(two_pointers, {speller_.get(), second.get()}, nullptr, &two_stats);
+  EXPECT_EQ(one, two);
+  EXPECT_EQ(one_stats.Count(Fix::kTypoCorrected), 4);
+  EXPECT_EQ(two_stats.Count(Fix::kTypoCorrected), 4);
+  EXPECT_EQ(one_stats.Count(Fix::kTypoLeft), two_stats.Count(Fix::kTypoLeft));
+}
+
 TEST(TurkishSpellerMissingTest, NoFilesNoSpeller) {
   EXPECT_EQ(TurkishSpeller::Open("/nonexistent/tr.aff", "/nonexistent/tr.dic"), nullptr);
 }
