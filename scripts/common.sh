@@ -14,6 +14,7 @@ QUILLON_PACKAGES=(
   googletest libgtest-dev libbenchmark-dev zlib1g-dev pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   dict-freedict-eng-tur dict-freedict-tur-eng
+  libhunspell-dev hunspell-tr  # the compiler mends scanning typos of the Turkish with them
   xvfb xauth fonts-dejavu-core  # a display for the window, and fonts for it
   openbox trayer xdotool  # a desktop with a tray, and a real click on its icon (tray_icon_test)
   libx11-dev xkb-data x11-xkb-utils  # keyboard layouts: XKB groups, the layout data and xkbcomp/setxkbmap

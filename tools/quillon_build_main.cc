@@ -10,10 +10,15 @@
 namespace {
 
 const char kUsage[] =
-    "Usage: quillon-build [--eng-tur PREFIX] [--tur-eng PREFIX] [--out DIR] [--quiet]\n"
+    "Usage: quillon-build [--eng-tur PREFIX] [--tur-eng PREFIX] [--out DIR] [--supplement FILE]\n"
+    "                    [--no-typos] [--quiet]\n"
     "Builds l1_key.bin, l2_key.bin, l1l2_rc.bin and l2l1_rc.bin in DIR (default: data)\n"
     "from the dictd files PREFIX.index and PREFIX.dict.dz (default: the Debian packages\n"
-    "dict-freedict-eng-tur and dict-freedict-tur-eng under /usr/share/dictd).\n";
+    "dict-freedict-eng-tur and dict-freedict-tur-eng under /usr/share/dictd).\n"
+    "Scanning typos of the Turkish are mended with Hunspell's Turkish dictionary\n"
+    "when it is installed; --no-typos leaves them. FILE adds pairs the sources\n"
+    "lack, one a line: English TAB Turkish. --quiet prints only the source\n"
+    "headwords that could not be kept.\n";
 
 }  // namespace
 
@@ -34,6 +39,10 @@ int main(int argc, char** argv) {
       ok = value(&options.tur_eng);
     } else if (arg == "--out") {
       ok = value(&options.output_dir);
+    } else if (arg == "--supplement") {
+      ok = value(&options.supplement);
+    } else if (arg == "--no-typos") {
+      options.correct_typos = false;
     } else if (arg == "--quiet") {
       quiet = true;
     } else if (arg == "--help" || arg == "-h") {
@@ -56,6 +65,11 @@ int main(int argc, char** argv) {
     std::cerr << "quillon-build: " << s.ToString() << "\n";
     return 1;
   }
-  if (!quiet) std::cout << quillon::FormatBuildReport(report);
+  if (!quiet) {
+    std::cout << quillon::FormatBuildReport(report);
+  } else {
+    // Even a quiet build says which source headwords it could not keep.
+    std::cout << quillon::FormatLostHeadwords(report.stats);
+  }
   return 0;
 }

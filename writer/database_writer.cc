@@ -7,6 +7,7 @@
 #include <fstream>
 #include <map>
 #include <system_error>
+#include <thread>
 
 #include "writer/headword_index_writer.h"
 #include "writer/headword_sort.h"
@@ -65,9 +66,16 @@ Status BuildDatabaseFiles(const DictionarySource& source, std::string files[4], 
   DatabaseStats local;
   if (stats == nullptr) stats = &local;
   *stats = DatabaseStats();
-  NumberedLanguage languages[2] = {Number(source.entries[0], 1), Number(source.entries[1], 2)};
+  // The two languages, then the two directions, are independent of each
+  // other: the second of each pair is built on a thread of its own.
+  NumberedLanguage languages[2];
+  {
+    std::thread second([&] { languages[1] = Number(source.entries[1], 2); });
+    languages[0] = Number(source.entries[0], 1);
+    second.join();
+  }
 
-  for (int d = 0; d < 2; ++d) {
+  auto build_direction = [&](int d) -> Status {
     const NumberedLanguage& from = languages[d];
     const NumberedLanguage& to = languages[1 - d];
     stats->headwords[d] = from.words.size();
@@ -101,8 +109,13 @@ Status BuildDatabaseFiles(const DictionarySource& source, std::string files[4], 
     if (!s.ok()) return s.WithContext(kDatabaseFileNames[2 + d]);
     stats->file_sizes[2 + d] = record_stats.file_size;
     stats->block_sizes[2 + d] = record_stats.block_size;
-  }
-  return Status::OK();
+    return Status::OK();
+  };
+  Status second_status;
+  std::thread second([&] { second_status = build_direction(1); });
+  const Status first_status = build_direction(0);
+  second.join();
+  return first_status.ok() ? second_status : first_status;
 }
 
 Status WriteDatabase(const DictionarySource& source, const std::string& dir, DatabaseStats* stats) {

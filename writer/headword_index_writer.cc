@@ -77,11 +77,35 @@ std::vector<WeightedText> StoredParts(const std::vector<std::string>& words) {
   return std::vector<WeightedText>(counts.begin(), counts.end());
 }
 
+// The token splits of the headwords, kept across the candidate layouts: a
+// word's stored part is the same at every block size except at a block's
+// start, where it is the whole word.
+class SplitMemo {
+ public:
+  SplitMemo(size_t words, const TokenTable* tokens) : tokens_(tokens), splits_(2 * words), done_(2 * words, false) {}
+  const TokenTable* tokens() const { return tokens_; }
+  const std::vector<TextItem>& Get(size_t i, bool block_start, std::string_view rest) {
+    const size_t k = 2 * i + (block_start ? 1 : 0);
+    if (!done_[k]) {
+      tokens_->Split(rest, &splits_[k]);
+      done_[k] = true;
+    }
+    return splits_[k];
+  }
+
+ private:
+  const TokenTable* tokens_;
+  std::vector<std::vector<TextItem>> splits_;
+  std::vector<bool> done_;
+};
+
 // One layout of the file, planned entry by entry and ready to write.
 class IndexPlan {
  public:
-  // tokens: the token table, or null for none. It must outlive the plan.
-  IndexPlan(const std::vector<std::string>& words, int block_size, const TokenTable* tokens);
+  // tokens: the token table, or null for none. It must outlive the plan, and
+  // so must memo, which holds the splits of the same words and token table.
+  IndexPlan(const std::vector<std::string>& words, int block_size, const TokenTable* tokens,
+            SplitMemo* memo = nullptr);
 
   Status Write(bool force_wide, std::string* file_bytes, HeadwordIndexStats* stats) const;
 
@@ -100,7 +124,8 @@ class IndexPlan {
   HuffmanBuilder chars_, lengths_, prefixes_, token_numbers_;
 };
 
-IndexPlan::IndexPlan(const std::vector<std::string>& words, int block_size, const TokenTable* tokens)
+IndexPlan::IndexPlan(const std::vector<std::string>& words, int block_size, const TokenTable* tokens,
+                     SplitMemo* memo)
     : words_(words), block_size_(block_size), tokens_(tokens) {
   SymbolCounts char_counts{}, length_counts{}, prefix_counts{}, token_counts{};
   std::vector<TextItem> split;
@@ -119,7 +144,9 @@ IndexPlan::IndexPlan(const std::vector<std::string>& words, int block_size, cons
     if (p == kRepeatPrefix) continue;
 
     const std::string_view rest = std::string_view(word).substr(p);
-    if (tokens_ != nullptr) {
+    if (tokens_ != nullptr && memo != nullptr && memo->tokens() == tokens_) {
+      split = memo->Get(i, p == 0 && i % static_cast<size_t>(block_size) == 0, rest);
+    } else if (tokens_ != nullptr) {
       tokens_->Split(rest, &split);
     } else {
       split.assign(rest.begin(), rest.end());
@@ -250,12 +277,13 @@ Status BuildHeadwordIndex(const std::vector<std::string>& sorted_words, const He
     size_t size;
   };
   std::vector<Candidate> candidates;
+  SplitMemo memo(sorted_words.size(), table.empty() ? nullptr : &table);
   if (block_sizes.size() * token_choices.size() > 1) {
     std::string scratch;
     for (int size : block_sizes) {
       for (const TokenTable* tokens : token_choices) {
         HeadwordIndexStats trial;
-        s = IndexPlan(sorted_words, size, tokens).Write(options.force_wide, &scratch, &trial);
+        s = IndexPlan(sorted_words, size, tokens, &memo).Write(options.force_wide, &scratch, &trial);
         if (!s.ok()) return s;
         candidates.push_back({size, tokens, trial.file_size});
       }
@@ -272,7 +300,7 @@ Status BuildHeadwordIndex(const std::vector<std::string>& sorted_words, const He
     if (chosen == nullptr || c.size < chosen->size) chosen = &c;
   }
 
-  s = IndexPlan(sorted_words, chosen->block_size, chosen->tokens)
+  s = IndexPlan(sorted_words, chosen->block_size, chosen->tokens, &memo)
           .Write(options.force_wide, file_bytes, stats);
   if (!s.ok()) file_bytes->clear();
   return s;

@@ -53,26 +53,48 @@ TokenTable TokenTable::Learn(const std::vector<WeightedText>& texts, bool requir
     return symbol < 256 ? std::string(1, static_cast<char>(symbol)) : merged[symbol - 256];
   };
   auto length_of = [&](uint32_t symbol) { return symbol < 256 ? size_t{1} : merged[symbol - 256].size(); };
-  std::vector<uint64_t> pair_counts(kSymbolRange * kSymbolRange, 0);
-  std::vector<uint32_t> seen_pairs;
   const uint64_t min_count = require_gain ? 2 : 1;
 
-  while (merged.size() < static_cast<size_t>(kMaxMerges)) {
-    for (uint32_t pair : seen_pairs) pair_counts[pair] = 0;
-    seen_pairs.clear();
-    for (const Piece& piece : pieces) {
-      for (size_t j = 0; j + 1 < piece.symbols.size(); ++j) {
-        const uint32_t pair = piece.symbols[j] * kSymbolRange + piece.symbols[j + 1];
-        if (pair_counts[pair] == 0) seen_pairs.push_back(pair);
-        pair_counts[pair] += piece.weight;
+  // The pair counts are kept up to date as merges change the pieces: only
+  // the pieces that hold the merged pair are counted again, so a merge costs
+  // what it touches, not a pass over every text. where[pair] lists the pieces
+  // that held the pair when they were counted (some may no longer).
+  std::vector<uint64_t> pair_counts(static_cast<size_t>(kSymbolRange) * kSymbolRange, 0);
+  std::vector<std::vector<uint32_t>> where(static_cast<size_t>(kSymbolRange) * kSymbolRange);
+  std::vector<uint32_t> live_pairs;  // every pair counted so far; some may be down to 0
+  std::vector<bool> listed(static_cast<size_t>(kSymbolRange) * kSymbolRange, false);
+  auto count_piece = [&](uint32_t id, bool add) {
+    const Piece& piece = pieces[id];
+    for (size_t j = 0; j + 1 < piece.symbols.size(); ++j) {
+      const uint32_t pair = piece.symbols[j] * kSymbolRange + piece.symbols[j + 1];
+      if (!add) {
+        pair_counts[pair] -= piece.weight;
+        continue;
+      }
+      pair_counts[pair] += piece.weight;
+      if (where[pair].empty() || where[pair].back() != id) where[pair].push_back(id);
+      if (!listed[pair]) {
+        listed[pair] = true;
+        live_pairs.push_back(pair);
       }
     }
+  };
+  for (uint32_t id = 0; id < pieces.size(); ++id) count_piece(id, true);
+
+  while (merged.size() < static_cast<size_t>(kMaxMerges)) {
     // The most frequent pair that still makes a legal token; ties to the
     // smallest pair number, so the order of the texts does not matter.
     uint32_t best = 0;
     uint64_t best_count = 0;
-    for (uint32_t pair : seen_pairs) {
+    size_t kept = 0;
+    for (const uint32_t pair : live_pairs) {
       const uint64_t count = pair_counts[pair];
+      if (count == 0) {
+        listed[pair] = false;
+        where[pair].clear();
+        continue;
+      }
+      live_pairs[kept++] = pair;
       if (count < best_count || (count == best_count && pair > best)) continue;
       if (length_of(pair / kSymbolRange) + length_of(pair % kSymbolRange) >
           static_cast<size_t>(kMaxTokenLength)) {
@@ -81,13 +103,22 @@ TokenTable TokenTable::Learn(const std::vector<WeightedText>& texts, bool requir
       best = pair;
       best_count = count;
     }
+    live_pairs.resize(kept);
     if (best_count < min_count) break;
 
     const uint32_t left = best / kSymbolRange, right = best % kSymbolRange;
     const uint32_t symbol = 256 + static_cast<uint32_t>(merged.size());
     merged.push_back(text_of(left) + text_of(right));
-    for (Piece& piece : pieces) {
-      std::vector<uint32_t>& s = piece.symbols;
+    std::vector<uint32_t> ids = std::move(where[best]);
+    where[best].clear();
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    for (const uint32_t id : ids) {
+      std::vector<uint32_t>& s = pieces[id].symbols;
+      bool holds = false;
+      for (size_t j = 0; j + 1 < s.size() && !holds; ++j) holds = s[j] == left && s[j + 1] == right;
+      if (!holds) continue;
+      count_piece(id, false);
       size_t out = 0;
       for (size_t in = 0; in < s.size();) {
         if (in + 1 < s.size() && s[in] == left && s[in + 1] == right) {
@@ -98,6 +129,7 @@ TokenTable TokenTable::Learn(const std::vector<WeightedText>& texts, bool requir
         }
       }
       s.resize(out);
+      count_piece(id, true);
     }
   }
 

@@ -35,7 +35,7 @@ const char* FixName(Fix fix) {
     case Fix::kInflectionNote: return "inflection note removed";
     case Fix::kLongGloss: return "long gloss removed";
     case Fix::kStrayParenthesis: return "stray parenthesis";
-    case Fix::kLabelMoved: return "label moved after its word";
+    case Fix::kLabelMoved: return "gloss moved after its word";
     case Fix::kGluedLabelJoined: return "glued label joined";
     case Fix::kGluedLabelSpaced: return "glued label spaced";
     case Fix::kMojibake: return "mojibake repaired";
@@ -44,12 +44,24 @@ const char* FixName(Fix fix) {
     case Fix::kWordsSplitAtCapital: return "words split at capital";
     case Fix::kColonSpace: return "colon space closed up";
     case Fix::kPairRepeated: return "pair repeated";
+    case Fix::kSubEntryKept: return "sub-entry made a headword";
+    case Fix::kCrossReferenceFollowed: return "cross-reference followed";
+    case Fix::kLongGlossKept: return "long only sense kept";
+    case Fix::kLabelDropped: return "label taken out of a text";
+    case Fix::kNumberRejoined: return "number rejoined";
+    case Fix::kFragmentsRejoined: return "fragments rejoined";
+    case Fix::kHyphenJoined: return "line-break hyphen joined";
+    case Fix::kGrammarNoteRemoved: return "grammar note removed";
+    case Fix::kCaseVariantMerged: return "Turkish case variant merged";
+    case Fix::kVerbsSplit: return "run-together verbs split";
+    case Fix::kTypoCorrected: return "typo corrected";
+    case Fix::kTypoLeft: return "typo left (no single candidate)";
     case Fix::kCount: break;
   }
   return "?";
 }
 
-std::string CompileStats::ToString() const {
+std::string CompileStats::ToString(size_t lost_examples) const {
   std::string out;
   char line[160];
   out += "dropped:\n";
@@ -72,6 +84,21 @@ std::string CompileStats::ToString() const {
                     change.replacement.c_str(), change.method.c_str(), change.count);
       out += line;
     }
+  }
+  return out + LostHeadwordsToString(lost_examples);
+}
+
+std::string CompileStats::LostHeadwordsToString(size_t examples) const {
+  std::string out;
+  char line[160];
+  std::snprintf(line, sizeof(line), "source headwords not kept: %zu\n", LostHeadwordCount());
+  out += line;
+  for (const auto& [reason, words] : lost_headwords_) {
+    std::snprintf(line, sizeof(line), "  %-26s %10zu", reason.c_str(), words.size());
+    out += line;
+    for (size_t i = 0; i < words.size() && i < examples; ++i) out += (i == 0 ? "  " : ", ") + words[i];
+    if (words.size() > examples) out += ", ...";
+    out += "\n";
   }
   return out;
 }

@@ -50,6 +50,18 @@ enum class Fix {
   kWordsSplitAtCapital, // "AsiaMinor" to "Asia Minor"
   kColonSpace,          // ": " closed up to ":": readers show only what follows a ": "
   kPairRepeated,        // a translation pair given again (a homograph or the other dictionary)
+  kSubEntryKept,        // a derived word or phrase inside a sense ("abatement  azaltma") made its own headword
+  kCrossReferenceFollowed,  // "froze: (bak.) freeze" given freeze's translations
+  kLongGlossKept,       // a long definition kept because it is the entry's only sense
+  kLabelDropped,        // a usage label taken out of a text, so that the word is found as typed
+  kNumberRejoined,      // a decimal comma or an ordinal put back together ("1609, 35", "2. el")
+  kFragmentsRejoined,   // equivalents split at a comma inside one definition ("dil, tarih, veya ...")
+  kHyphenJoined,        // a line-break hyphen closed up ("oran- tı")
+  kGrammarNoteRemoved,  // "-es [PL]", "(shone, (eski) shined)": grammar, not a translation
+  kCaseVariantMerged,   // a Turkish text spelt as its case variant that the sources use more ("Merhaba")
+  kVerbsSplit,          // two Turkish verbs run together ("kör etmek körleştirmek") made two
+  kTypoCorrected,       // a scanning typo with exactly one correct word one letter away
+  kTypoLeft,            // a word the spelling dictionary rejects, left as it is (no single candidate)
   kCount
 };
 
@@ -85,8 +97,25 @@ class CompileStats {
     return transliterations_;
   }
 
-  // A few lines per group, every non-zero counter by name, in a fixed order.
-  std::string ToString() const;
+  // A headword of the sources that is no headword of the lexicon, and why.
+  void AddLostHeadword(const std::string& reason, std::string_view headword) {
+    lost_headwords_[reason].emplace_back(headword);
+  }
+  const std::map<std::string, std::vector<std::string>>& lost_headwords() const { return lost_headwords_; }
+  size_t LostHeadwordCount() const {
+    size_t n = 0;
+    for (const auto& [reason, words] : lost_headwords_) n += words.size();
+    return n;
+  }
+
+  // "source headwords not kept: N" and a line per reason with up to
+  // `examples` of them.
+  std::string LostHeadwordsToString(size_t examples = 8) const;
+
+  // A few lines per group, every non-zero counter by name, in a fixed order,
+  // then the lost source headwords by reason, each with up to
+  // lost_examples of them.
+  std::string ToString(size_t lost_examples = 8) const;
 
  private:
   int64_t drops_[static_cast<int>(Drop::kCount)] = {};
@@ -94,6 +123,7 @@ class CompileStats {
   size_t examples_per_reason_ = 0;
   int64_t fixes_[static_cast<int>(Fix::kCount)] = {};
   std::map<int, std::map<uint32_t, Transliteration>> transliterations_;
+  std::map<std::string, std::vector<std::string>> lost_headwords_;
 };
 
 }  // namespace quillon

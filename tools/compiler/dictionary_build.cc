@@ -4,8 +4,11 @@
 
 #include <chrono>
 #include <cstdio>
+#include <memory>
 #include <sstream>
+#include <thread>
 
+#include "tools/compiler/dictd_reader.h"
 #include "tools/compiler/lexicon.h"
 
 namespace quillon {
@@ -36,6 +39,32 @@ std::string Kilobytes(size_t bytes) {
 
 }  // namespace
 
+Status ReadSupplement(const std::string& path, std::vector<std::pair<std::string, std::string>>* pairs) {
+  pairs->clear();
+  std::string text;
+  Status s = ReadWholeFile(path, &text);
+  if (!s.ok()) return s;
+  size_t line_number = 0;
+  for (size_t start = 0; start < text.size();) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string line = text.substr(start, end - start);
+    start = end + 1;
+    ++line_number;
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    if (line.empty() || line[0] == '#') continue;
+    const size_t tab = line.find('\t');
+    size_t bad = 0;
+    if (tab == 0 || tab == std::string::npos || tab + 1 == line.size() ||
+        line.find('\t', tab + 1) != std::string::npos || !IsWellFormedUtf8(line, &bad)) {
+      return Status::Corruption(path + ":" + std::to_string(line_number) +
+                                ": expected English TAB Turkish in UTF-8");
+    }
+    pairs->emplace_back(line.substr(0, tab), line.substr(tab + 1));
+  }
+  return Status::OK();
+}
+
 Status BuildDictionary(const DictionaryBuildOptions& options, DictionaryBuildReport* report,
                        const BuildProgress& progress) {
   const auto start = std::chrono::steady_clock::now();
@@ -47,8 +76,37 @@ Status BuildDictionary(const DictionaryBuildOptions& options, DictionaryBuildRep
   step("reading and parsing " + options.eng_tur + " and " + options.tur_eng);
   Lexicon lexicon;
   lexicon.KeepExamples(options.examples_per_reason);
+  if (!options.supplement.empty()) {
+    std::vector<std::pair<std::string, std::string>> supplement;
+    Status s = ReadSupplement(options.supplement, &supplement);
+    if (!s.ok()) return s;
+    lexicon.SetSupplement(std::move(supplement));
+  }
+  // Two spellers, one per core, load (about half a second each) while the
+  // sources are read and parsed.
+  constexpr int kSpellers = 2;
+  std::unique_ptr<TurkishSpeller> spellers[kSpellers];
+  std::vector<std::thread> loaders;
+  if (options.correct_typos) {
+    for (auto& speller : spellers) {
+      loaders.emplace_back([&] { speller = TurkishSpeller::Open(options.turkish_aff, options.turkish_dic); });
+    }
+    lexicon.SetTurkishSpellers([&]() {
+      for (std::thread& t : loaders) {
+        if (t.joinable()) t.join();
+      }
+      std::vector<TurkishSpeller*> ready;
+      for (auto& speller : spellers) {
+        if (speller != nullptr) ready.push_back(speller.get());
+      }
+      return ready;
+    });
+  }
   Status s = lexicon.BuildFromFiles(options.eng_tur + ".index", options.eng_tur + ".dict.dz",
                                     options.tur_eng + ".index", options.tur_eng + ".dict.dz");
+  for (std::thread& t : loaders) {
+    if (t.joinable()) t.join();
+  }
   if (!s.ok()) return s;
   report->stats = lexicon.stats();
 

@@ -15,9 +15,12 @@
 
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/status.h"
 #include "tools/compiler/compile_stats.h"
+#include "tools/compiler/turkish_speller.h"
 #include "writer/database_writer.h"
 
 namespace quillon {
@@ -32,6 +35,14 @@ struct DictionaryBuildOptions {
   std::string tur_eng = kDefaultTurEng;
   std::string output_dir = "data";
   size_t examples_per_reason = 3;  // dropped texts kept for the report
+  // Hunspell's Turkish dictionary, which mends scanning typos; a build
+  // without libhunspell or without the files mends none.
+  bool correct_typos = true;
+  // Pairs the sources lack (supplement.tsv: English TAB Turkish a line, "#"
+  // comments); empty for none.
+  std::string supplement;
+  std::string turkish_aff = kDefaultTurkishAff;
+  std::string turkish_dic = kDefaultTurkishDic;
 };
 
 struct DictionaryBuildReport {
@@ -45,6 +56,14 @@ using BuildProgress = std::function<void(const std::string& step)>;
 
 Status BuildDictionary(const DictionaryBuildOptions& options, DictionaryBuildReport* report,
                        const BuildProgress& progress = nullptr);
+
+// Reads a supplement file (see DictionaryBuildOptions::supplement). A line
+// without exactly one TAB between two texts, or not UTF-8, is Corruption
+// naming the file and line.
+Status ReadSupplement(const std::string& path, std::vector<std::pair<std::string, std::string>>* pairs);
+
+// The source headwords a build could not keep, by reason, as the build prints them.
+inline std::string FormatLostHeadwords(const CompileStats& stats) { return stats.LostHeadwordsToString(); }
 
 // The report as people read it: counts, drops and fixes, file sizes, time.
 std::string FormatBuildReport(const DictionaryBuildReport& report);

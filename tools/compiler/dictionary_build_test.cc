@@ -15,7 +15,8 @@ namespace {
 namespace fs = std::filesystem;
 using testing_dictd::Entry;
 
-std::vector<std::string> Translations(DictionaryDatabase* db, const std::string& word, int source, int target) {
+std::vector<std::string> Translations(DictionaryDatabase* db, const std::string& word, int source,
+                                      int target) {
   const int32_t n = db->FindEntry(word.c_str(), source, true);
   std::vector<std::string> out;
   if (n < 0) return out;
@@ -32,14 +33,24 @@ class DictionaryBuildTest : public ::testing::Test {
  protected:
   void SetUp() override {
     dir_ = testing_dictd::MakeTempDir();
-    options_.eng_tur = testing_dictd::WriteDictd(
-        dir_, "eng-tur",
-        {{"00-database-info", "00-database-info\nA test dictionary.\n"},
-         {"abandon", "abandon /\xC9\x90" "b\xCB\x88" "and\xC9\x99n/\n1. terketmek, b\xC4\xB1rakmak\n2. vazge\xC3\xA7mek.\n"},
-         {"apple", "apple /\xCB\x88" "ap\xC9\x99l/\nelma\n"}});
-    options_.tur_eng = testing_dictd::WriteDictd(
-        dir_, "tur-eng", {{"elma", "elma /elma/\napple\n"}, {"\xC5\x9F" "ark\xC4\xB1", "\xC5\x9F" "ark\xC4\xB1 /x/\nsong\n"}});
+    options_.eng_tur =
+        testing_dictd::WriteDictd(dir_, "eng-tur",
+                                  {{"00-database-info", "00-database-info\nA test dictionary.\n"},
+                                   {"abandon",
+                                    "abandon /\xC9\x90"
+                                    "b\xCB\x88"
+                                    "and\xC9\x99n/\n1. terketmek, b\xC4\xB1rakmak\n2. vazge\xC3\xA7mek.\n"},
+                                   {"apple",
+                                    "apple /\xCB\x88"
+                                    "ap\xC9\x99l/\nelma\n"}});
+    options_.tur_eng = testing_dictd::WriteDictd(dir_, "tur-eng",
+                                                 {{"elma", "elma /elma/\napple\n"},
+                                                  {"\xC5\x9F"
+                                                   "ark\xC4\xB1",
+                                                   "\xC5\x9F"
+                                                   "ark\xC4\xB1 /x/\nsong\n"}});
     options_.output_dir = dir_ + "/data";
+    options_.correct_typos = false;  // the answers must not hang on the installed spelling dictionary
   }
   void TearDown() override { fs::remove_all(dir_); }
 
@@ -58,7 +69,9 @@ TEST_F(DictionaryBuildTest, BuildsBothFullDirections) {
   EXPECT_TRUE(Contains(abandon, "terketmek"));
   EXPECT_TRUE(Contains(abandon, "b\xFDrakmak"));  // cp1254 dotless i
   EXPECT_TRUE(Contains(Translations(&db, "terketmek", kLanguageTurkish, kLanguageEnglish), "abandon"));
-  EXPECT_TRUE(Contains(Translations(&db, "song", kLanguageEnglish, kLanguageTurkish), "\xFE" "ark\xFD"));
+  EXPECT_TRUE(Contains(Translations(&db, "song", kLanguageEnglish, kLanguageTurkish),
+                       "\xFE"
+                       "ark\xFD"));
   EXPECT_TRUE(Contains(Translations(&db, "elma", kLanguageTurkish, kLanguageEnglish), "apple"));
   EXPECT_EQ(Translations(&db, "00-database-info", kLanguageEnglish, kLanguageTurkish).size(), 0u);
 
@@ -120,6 +133,7 @@ TEST(RealDictionaryBuildTest, CompilesFreeDictAndLooksUpBothWays) {
   }
   const std::string dir = testing_dictd::MakeTempDir();
   options.output_dir = dir + "/data";
+  options.supplement = QUILLON_SUPPLEMENT;
   DictionaryBuildReport report;
   Status s = BuildDictionary(options, &report);
   ASSERT_TRUE(s.ok()) << s.ToString();
@@ -132,7 +146,59 @@ TEST(RealDictionaryBuildTest, CompilesFreeDictAndLooksUpBothWays) {
   EXPECT_TRUE(Contains(Translations(&db, "terketmek", kLanguageTurkish, kLanguageEnglish), "abandon"));
   EXPECT_TRUE(Contains(Translations(&db, "apple", kLanguageEnglish, kLanguageTurkish), "elma"));
   EXPECT_TRUE(Contains(Translations(&db, "elma", kLanguageTurkish, kLanguageEnglish), "apple"));
+
+  // Plain words are found as typed: labels are no part of a headword, long
+  // only senses and cross-references keep their words, derived words are
+  // headwords, and the supplement adds what the sources lack.
+  struct Word {
+    const char* text;  // code-page bytes
+    int source;
+    const char* translation;  // one of its translations, or "" for any
+  };
+  const Word words[] = {
+      {"merhaba", kLanguageTurkish, ""},
+      {"hi", kLanguageEnglish, "merhaba"},
+      {"bilgisayar", kLanguageTurkish, "computer"},
+      {"ozon", kLanguageTurkish, "ozone"},
+      {"ginkgo", kLanguageEnglish, ""},
+      {"froze", kLanguageEnglish, "donmak"},
+      {"abatement", kLanguageEnglish, "azaltma"},
+      {"faker", kLanguageEnglish, "sahtek\xE2r"},
+      {"computer", kLanguageEnglish, "bilgisayar"},
+  };
+  for (const Word& w : words) {
+    const int target = w.source == kLanguageEnglish ? kLanguageTurkish : kLanguageEnglish;
+    const std::vector<std::string> found = Translations(&db, w.text, w.source, target);
+    EXPECT_FALSE(found.empty()) << w.text;
+    if (*w.translation != '\0') {
+      EXPECT_TRUE(Contains(found, w.translation)) << w.text;
+    }
+  }
+  // The source headwords it could not keep are few, and the report says why.
+  EXPECT_LT(report.stats.LostHeadwordCount(), 1000u);
+  EXPECT_NE(FormatBuildReport(report).find("source headwords not kept: "), std::string::npos);
   fs::remove_all(dir);
+}
+
+TEST_F(DictionaryBuildTest, SupplementAddsPairsAndBadLinesNameTheirLine) {
+  testing_dictd::WriteFile(dir_ + "/extra.tsv", "# comment\n\ncomputer\tbilgisayar\r\n");
+  options_.supplement = dir_ + "/extra.tsv";
+  DictionaryBuildReport report;
+  ASSERT_TRUE(BuildDictionary(options_, &report).ok());
+  DictionaryDatabase db;
+  ASSERT_TRUE(db.OpenDirectory(options_.output_dir, kLanguageEnglish, kLanguageTurkish).ok());
+  EXPECT_TRUE(Contains(Translations(&db, "bilgisayar", kLanguageTurkish, kLanguageEnglish), "computer"));
+  EXPECT_TRUE(Contains(Translations(&db, "computer", kLanguageEnglish, kLanguageTurkish), "bilgisayar"));
+
+  for (const char* bad : {"computer bilgisayar\n", "a\tb\tc\n", "\tb\n", "a\t\n", "a\t\xFF\n"}) {
+    testing_dictd::WriteFile(dir_ + "/bad.tsv", std::string("ok\ttamam\n") + bad);
+    std::vector<std::pair<std::string, std::string>> pairs;
+    const Status s = ReadSupplement(dir_ + "/bad.tsv", &pairs);
+    EXPECT_TRUE(s.IsCorruption()) << bad;
+    EXPECT_NE(s.ToString().find("bad.tsv:2:"), std::string::npos) << s.ToString();
+  }
+  std::vector<std::pair<std::string, std::string>> pairs;
+  EXPECT_TRUE(ReadSupplement(dir_ + "/missing.tsv", &pairs).IsIOError());
 }
 
 }  // namespace

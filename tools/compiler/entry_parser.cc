@@ -40,6 +40,127 @@ std::string ParenthesiseBareLabel(std::string_view text) {
   return std::string(label->canonical) + std::string(text.substr(end));
 }
 
+// True when before ends in a number ("2. el eşya", "19. yüzyıl": Turkish
+// ordinals) or in an abbreviation ("çamaşır vb. şeyler"): the period after
+// it ends no sentence.
+bool IsOrdinalOrAbbreviation(std::string_view before) {
+  size_t word = before.size();
+  while (word > 0 && before[word - 1] != ' ' && before[word - 1] != '(') --word;
+  const std::string_view last = before.substr(word);
+  if (last.empty()) return false;
+  if (last.find_first_not_of("0123456789") == std::string_view::npos) return true;
+  static const char* const kAbbreviations[] = {"vb", "v.b", "vs", "v.s", "vd", "bkz", "örn", "yy", "krş",
+                                               "dr", "mr", "mrs", "st", "jr", "prof", "no", "ltd", "co"};
+  const std::string lower = AsciiLower(last);
+  for (const char* a : kAbbreviations) {
+    if (lower == a) return true;
+  }
+  return false;
+}
+
+// True when text holds nothing but parenthesised groups, commas and spaces.
+bool OnlyGroups(std::string_view text) {
+  int depth = 0;
+  for (const char c : text) {
+    if (c == '(') ++depth;
+    if (c == ')' && depth > 0) --depth;
+    if (depth == 0 && c != ')' && c != ',' && c != ' ' && c != '.') return false;
+  }
+  return depth == 0;
+}
+
+// A decimal comma, kept apart from the separators until the text is whole.
+constexpr char kDecimalComma = '\x1F';
+
+// "oran- tı" -> "orantı", "1609, 35" -> "1609,35": a word broken at a line
+// end, and a decimal comma taken for a separator.
+std::string JoinBrokenWords(std::string_view text, CompileStats* stats) {
+  std::string out;
+  for (size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const bool prev_letter = !out.empty() && IsLetterByte(out.back()) && out.back() != '-';
+    if (c == '-' && prev_letter && i + 2 < text.size() && text[i + 1] == ' ' && IsLetterByte(text[i + 2]) &&
+        !(text[i + 2] >= 'A' && text[i + 2] <= 'Z')) {
+      size_t end = i + 2;
+      while (end < text.size() && IsLetterByte(text[end])) ++end;
+      const std::string_view next = text.substr(i + 2, end - i - 2);
+      if (next != "ve" && next != "veya" && next != "ile" && next != "ya" && next != "and" && next != "or") {
+        stats->Add(Fix::kHyphenJoined);
+        ++i;  // the space; the letter follows
+        continue;
+      }
+    }
+    const bool prev_digit = !out.empty() && out.back() >= '0' && out.back() <= '9';
+    if (c == ',' && prev_digit) {
+      size_t next = i + 1;
+      if (next < text.size() && text[next] == ' ') ++next;
+      if (next < text.size() && text[next] >= '0' && text[next] <= '9') {
+        out.push_back(kDecimalComma);
+        stats->Add(Fix::kNumberRejoined);
+        i = next - 1;
+        continue;
+      }
+    }
+    out.push_back(c);
+  }
+  return out;
+}
+
+// The number of words of text.
+size_t WordCount(std::string_view text) { return SplitWords(text).size(); }
+
+// True when an equivalent continues the one before it: it opens with a
+// conjunction ("bu kavimlerin dil, tarih, veya kültürüne ait").
+bool OpensWithConjunction(std::string_view item) {
+  const std::vector<std::string_view> words = SplitWords(item);
+  if (words.size() < 2) return false;
+  for (const char* c : {"veya", "ve", "yahut", "ya", "ile", "yada"}) {
+    if (words[0] == c) return true;
+  }
+  return false;
+}
+
+// "kör etmek körleştirmek", "mayalanmak ekşimek": two Turkish verbs that
+// lost the comma between them. An item is cut after an infinitive that is
+// followed by words ending in another infinitive, unless that one takes the
+// first as its object ("okumak istemek") or a word between ties them
+// ("gitmek üzere olmak").
+std::vector<std::string> SplitRunTogetherVerbs(const std::string& item, CompileStats* stats) {
+  if (item.find_first_of("()0123456789") != std::string::npos) return {item};
+  const std::vector<std::string_view> words = SplitWords(item);
+  if (words.size() < 2 || !EntryParser::IsTurkishInfinitive(words.back())) return {item};
+  for (const char* verb : {"istemek", "bilmek", "olmak", "gerekmek", "başlamak", "çalışmak", "etmek", "vermek",
+                           "yapmak", "kalmak", "durmak", "gelmek", "gitmek", "koymak"}) {
+    if (words.back() == verb) return {item};
+  }
+  for (const std::string_view w : words) {
+    for (const char* tie : {"üzere", "için", "gibi", "suretiyle", "diye", "ve", "veya", "ile", "ya", "yahut"}) {
+      if (w == tie) return {item};
+    }
+  }
+  std::vector<std::string> parts;
+  std::string current;
+  for (size_t i = 0; i < words.size(); ++i) {
+    current += (current.empty() ? "" : " ") + std::string(words[i]);
+    if (i + 1 < words.size() && EntryParser::IsTurkishInfinitive(words[i])) {
+      parts.push_back(current);
+      current.clear();
+    }
+  }
+  parts.push_back(current);
+  if (parts.size() > 1) stats->Add(Fix::kVerbsSplit);
+  return parts;
+}
+
+// Small English words that may stand inside a phrase headword.
+bool IsFunctionWord(std::string_view w) {
+  for (const char* f : {"a", "an", "the", "to", "of", "in", "on", "up", "off", "out", "at", "by", "for", "with",
+                        "and", "or", "one's", "oneself", "someone", "something", "be"}) {
+    if (w == f) return true;
+  }
+  return false;
+}
+
 // A sentence of a sense, and whether a double space opened it.
 struct Sentence {
   std::string_view text;
@@ -59,7 +180,16 @@ std::vector<Sentence> SplitSentences(std::string_view text) {
     if (c == '(') ++depth;
     if (c == ')' && depth > 0) --depth;
     if (depth != 0 || (c != '.' && c != '!' && c != '?')) continue;
+    if (c == '.' && i > start && text[i - 1] == ' ' && i + 1 < text.size() && IsLetterByte(text[i + 1])) {
+      // "taklit .faker sahtekâr": the period opens the next sentence.
+      sentences.push_back({text.substr(start, i - 1 - start), double_space});
+      double_space = false;
+      start = i + 1;
+      continue;
+    }
     bool end = i + 1 == text.size() || text[i + 1] == ' ';
+    if (end && c == '.' && i + 1 < text.size() && IsOrdinalOrAbbreviation(text.substr(start, i - start))) continue;
+    if (end && i + 1 < text.size() && OnlyGroups(text.substr(start, i - start))) continue;  // "(tıb.). hafıza kaybı"
     if (!end && c == '.' && i > 0 && IsLetterByte(text[i - 1])) {
       size_t run = i + 1;
       while (run < text.size() && IsLetterByte(text[run])) ++run;
@@ -146,14 +276,32 @@ ParsedEntry EntryParser::Parse(std::string_view index_headword, std::string_view
                                 ? kPosVerb
                                 : 0;
   std::vector<ParsedTranslation> all;
+  held_.clear();
+  see_also_.clear();
   for (size_t i = 1; i < lines.size(); ++i) ParseSense(StripSenseNumber(lines[i]), stem, entry_tag, &all);
+  // A long definition is kept when the entry has nothing shorter ("ginkgo").
+  const bool has_own =
+      std::any_of(all.begin(), all.end(), [](const ParsedTranslation& t) { return t.headword.empty(); });
+  for (auto& [reason, t] : held_) {
+    if (has_own || !see_also_.empty()) {
+      stats_->Add(reason, t.text);
+    } else {
+      stats_->Add(Fix::kLongGlossKept);
+      all.push_back(std::move(t));
+    }
+  }
+  if (!has_own) {
+    entry.see_also = see_also_;
+  } else {
+    for (const std::string& target : see_also_) stats_->Add(Drop::kCrossReference, target);
+  }
 
   // The same text twice: keep the first, with the first tag that says something.
   std::unordered_map<std::string, size_t> seen;
   for (ParsedTranslation& t : all) {
-    const auto it = seen.find(t.text);
+    const auto it = seen.find(t.headword + '\t' + t.text);
     if (it == seen.end()) {
-      seen.emplace(t.text, entry.translations.size());
+      seen.emplace(t.headword + '\t' + t.text, entry.translations.size());
       entry.translations.push_back(std::move(t));
       continue;
     }
@@ -166,8 +314,14 @@ ParsedEntry EntryParser::Parse(std::string_view index_headword, std::string_view
 
 void EntryParser::ParseSense(std::string_view line, const std::string& stem, uint8_t entry_tag,
                              std::vector<ParsedTranslation>* out) {
+  // "(  hayret, şaşkınlık": a bracket opened before the text and never closed.
+  if ((StartsWith(line, "( ") || StartsWith(line, "((")) &&
+      std::count(line.begin(), line.end(), '(') > std::count(line.begin(), line.end(), ')')) {
+    line.remove_prefix(1);  // "((dilb.) alomorf" too
+  }
   std::string text = RepairGluedLabels(line, context_.vocabulary, /*in_headword=*/false, stats_);
   text = BalanceParentheses(text, stats_);
+  text = JoinBrokenWords(text, stats_);
   text.erase(0, std::min(text.find_first_not_of(". "), text.size()));  // ".(lost) kaybetmek"
   text = ParenthesiseBareLabel(text);
 
@@ -181,22 +335,128 @@ void EntryParser::ParseSense(std::string_view line, const std::string& stem, uin
       const bool starts_with_stem =
           !stem.empty() && !words.empty() && StartsWith(AsciiLower(words[0]), stem);
       if (dropped_one || !s.double_space || starts_with_stem) {
+        // A derived word or phrase with its equivalents becomes a headword;
+        // an English example or anything else is dropped.
+        if (language_ == HeadwordLanguage::kEnglish && TakeSubEntry(s.text, stem, out, 0)) continue;
         if (!words.empty()) stats_->Add(Drop::kRunOnSentence, s.text);
         dropped_one = true;
         continue;
       }
     }
-    const std::string kept = CutSubEntry(s.text, stem);
-    for (const std::string_view item : SplitTopLevel(kept, ",;:")) AddItem(item, &sense, entry_tag, out);
+    ParseSentence(s.text, stem, std::string(), entry_tag, &sense, out, 0);
   }
 }
 
-std::string EntryParser::CutSubEntry(std::string_view sentence, const std::string& stem) {
-  if (stem.empty()) return std::string(sentence);
+void EntryParser::ParseSentence(std::string_view sentence, const std::string& stem, const std::string& headword,
+                                uint8_t entry_tag, Sense* sense, std::vector<ParsedTranslation>* out, int depth) {
+  std::string rest;
+  const std::string kept = CutSubEntry(sentence, stem, &rest);
+  std::vector<std::string_view> items = SplitTopLevel(kept, ",;:");
+  // Rejoin a definition that a comma cut ("dil, tarih, veya kültürüne ait").
+  std::vector<std::string> joined;
+  for (const std::string_view item : items) {
+    if (!joined.empty() && OpensWithConjunction(item)) {
+      std::string whole = joined.back();
+      joined.pop_back();
+      while (!joined.empty() && WordCount(whole) <= 2) {
+        whole = joined.back() + "," + whole;
+        joined.pop_back();
+      }
+      joined.push_back(whole + "," + std::string(item));
+      stats_->Add(Fix::kFragmentsRejoined);
+      continue;
+    }
+    joined.emplace_back(item);
+  }
+  for (const std::string& item : joined) {
+    for (const std::string& part : SplitRunTogetherVerbs(item, stats_)) AddItem(part, sense, entry_tag, headword, out);
+  }
+  if (rest.empty()) return;
+  const bool opens_sense = headword.empty() && depth == 0 && sense->at_start && OnlyGroups(kept);
+  if (depth < 8 && TakeSubEntry(rest, stem, out, depth + 1, opens_sense)) return;
+  stats_->Add(Drop::kSubEntry, rest);
+}
+
+bool EntryParser::IsEnglishWord(std::string_view word) const {
+  if (word.empty() || !IsAscii(word) || context_.english_words == nullptr) return false;
+  return context_.english_words->count(AsciiLower(word)) > 0;
+}
+
+bool EntryParser::TakeSubEntry(std::string_view text, const std::string& stem, std::vector<ParsedTranslation>* out,
+                               int depth, bool also_own) {
+  if (language_ != HeadwordLanguage::kEnglish) return false;
+  size_t pos = text.find_first_not_of(". ");
+  if (pos == std::string_view::npos) return false;
+  std::string head;
+  size_t words = 0, long_words = 0;
+  bool has_stem = false;
+  while (pos < text.size()) {
+    size_t end = pos;
+    while (end < text.size() && std::string_view(" ,;:()").find(text[end]) == std::string_view::npos) ++end;
+    std::string word(text.substr(pos, end - pos));
+    std::string plain = word;
+    plain.erase(std::remove(plain.begin(), plain.end(), '\''), plain.end());  // "feminin'ity": a stress mark
+    const std::string lower = AsciiLower(plain);
+    const bool letters = !lower.empty() && IsAscii(lower) &&
+                         lower.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") == std::string::npos;
+    const bool stemmed = letters && !stem.empty() && StartsWith(lower, stem);
+    const bool small_word = lower.size() <= 2 && !IsFunctionWord(lower);  // "lukewarmness il ılıklık"
+    if (!letters || small_word || !(stemmed || IsEnglishWord(word) || IsFunctionWord(AsciiLower(word)))) break;
+    if (end < text.size() && text[end] == '(') return false;  // "stalactic(al)"
+    head += (head.empty() ? "" : " ") + (stemmed ? plain : word);
+    ++words;
+    if (lower.size() >= 4) ++long_words;
+    has_stem = has_stem || stemmed;
+    pos = end;
+    if (pos < text.size() && text[pos] != ' ') break;
+    const size_t space = pos;
+    while (pos < text.size() && text[pos] == ' ') ++pos;
+    if (pos - space >= 2 && has_stem) {
+      // "matronly  ana gibi": a double space ends the word, unless an English
+      // word follows that no Turkish word does ("absolute  ceiling (hav.)").
+      size_t next_end = pos;
+      while (next_end < text.size() && text[next_end] != ' ' && text[next_end] != '(') ++next_end;
+      size_t after = next_end;
+      while (after < text.size() && text[after] == ' ') ++after;
+      const std::string_view next = text.substr(pos, next_end - pos);
+      size_t after_end = after;
+      while (after_end < text.size() && std::string_view(" ,;:(").find(text[after_end]) == std::string_view::npos) {
+        ++after_end;
+      }
+      const bool english_after =
+          after < text.size() && (text[after] == '(' || IsEnglishWord(text.substr(after, after_end - after)));
+      if (!IsEnglishWord(next) || !english_after) break;
+    }
+  }
+  if (head.empty() || words > 5 || !(has_stem || (words >= 2 && long_words >= 1))) return false;
+  if (pos >= text.size() || std::string_view(",;:)").find(text[pos]) != std::string_view::npos) return false;
+  Sense sense;
+  const size_t before = out->size();
+  ParseSentence(text.substr(pos), stem, head, 0, &sense, out, depth);
+  if (out->size() == before) return false;
+  stats_->Add(Fix::kSubEntryKept);
+  if (also_own && words == 1) {
+    for (size_t i = before, n = out->size(); i < n; ++i) {
+      ParsedTranslation own = (*out)[i];
+      own.headword.clear();
+      out->push_back(std::move(own));
+    }
+  }
+  return true;
+}
+
+std::string EntryParser::CutSubEntry(std::string_view sentence, const std::string& stem, std::string* rest) {
+  rest->clear();
+  if (language_ != HeadwordLanguage::kEnglish) return std::string(sentence);
   int depth = 0;
   bool item_start = true;
   // Start offsets of the words of the current equivalent.
   std::vector<size_t> item_words;
+  const auto word_at = [&sentence](size_t i) {
+    size_t end = i;
+    while (end < sentence.size() && std::string_view(" (,;:").find(sentence[end]) == std::string_view::npos) ++end;
+    return sentence.substr(i, end - i);
+  };
   for (size_t i = 0; i < sentence.size(); ++i) {
     const char c = sentence[i];
     if (c == '(') ++depth;
@@ -208,14 +468,39 @@ std::string EntryParser::CutSubEntry(std::string_view sentence, const std::strin
       continue;
     }
     // A word starts here.
-    size_t end = i;
-    while (end < sentence.size() && std::string_view(" (,;:").find(sentence[end]) == std::string_view::npos) ++end;
-    const std::string_view word = sentence.substr(i, end - i);
+    const std::string_view word = word_at(i);
+    const size_t end = i + word.size();
     const bool double_space = end + 1 < sentence.size() && sentence[end] == ' ' && sentence[end + 1] == ' ';
-    if (StartsWith(AsciiLower(word), stem) && (!item_start || double_space)) {
+    // A derived word: English, and not a loanword of the Turkish text
+    // ("kan bankası", "sinema filmi").
+    const bool derived = !stem.empty() && StartsWith(AsciiLower(word), stem) && IsAscii(word) &&
+                         (context_.english_words == nullptr || IsEnglishWord(word) || double_space);
+    // "autogenous welding kendiliğinden ...": the headword opens a phrase.
+    size_t next = end;
+    while (next < sentence.size() && sentence[next] == ' ') ++next;
+    const bool opens_phrase = item_start && next > end && next < sentence.size() && IsEnglishWord(word_at(next));
+    // An English phrase run into the Turkish ("gemici throw to the dogs itin
+    // önüne atmak"): two English words or more, one of four letters or more,
+    // then a word that is not English.
+    bool phrase = false;
+    if (!item_start && !derived && IsEnglishWord(word) && word[0] >= 'a' && word[0] <= 'z') {
+      size_t n = 0, long_words = 0, j = i;
+      while (j < sentence.size()) {
+        const std::string_view w = word_at(j);
+        if (!IsEnglishWord(w) && !IsFunctionWord(w)) break;
+        ++n;
+        if (w.size() >= 4) ++long_words;
+        j += w.size();
+        if (j >= sentence.size() || sentence[j] != ' ') break;
+        while (j < sentence.size() && sentence[j] == ' ') ++j;
+      }
+      phrase = n >= 2 && long_words >= 1 && j < sentence.size() && IsLetterByte(sentence[j]) &&
+               !IsEnglishWord(word_at(j));
+    }
+    if ((derived && (!item_start || double_space || opens_phrase)) || phrase) {
       // English words just before it belong to the sub-entry too ("mountain alkanet").
       size_t cut = i;
-      while (!item_words.empty() && context_.english_words != nullptr) {
+      while (derived && !item_words.empty() && context_.english_words != nullptr) {
         const size_t w = item_words.back();
         size_t w_end = w;
         while (w_end < sentence.size() && sentence[w_end] != ' ' && sentence[w_end] != '(') ++w_end;  // no separator inside an item
@@ -224,7 +509,7 @@ std::string EntryParser::CutSubEntry(std::string_view sentence, const std::strin
         cut = w;
         item_words.pop_back();
       }
-      stats_->Add(Drop::kSubEntry, sentence.substr(cut));
+      *rest = std::string(sentence.substr(cut));
       return std::string(sentence.substr(0, cut));
     }
     item_start = false;
@@ -234,7 +519,15 @@ std::string EntryParser::CutSubEntry(std::string_view sentence, const std::strin
   return std::string(sentence);
 }
 
-bool EntryParser::IsInflectionNote(std::string_view content, uint8_t* hint) const {
+bool EntryParser::IsInflectionNote(std::string_view content_in, uint8_t* hint) const {
+  // "(shone, (eski) shined)": the labels inside say nothing of the forms.
+  std::string content;
+  int depth = 0;
+  for (const char c : content_in) {
+    if (c == '(') ++depth;
+    if (depth == 0) content.push_back(c);
+    if (c == ')' && depth > 0) --depth;
+  }
   std::vector<std::string> tokens;
   for (std::string_view part : SplitTopLevel(content, ", ")) {
     if (part.empty() || part == "veya" || part == "or") continue;
@@ -258,8 +551,18 @@ bool EntryParser::IsInflectionNote(std::string_view content, uint8_t* hint) cons
   return true;
 }
 
-void EntryParser::AddItem(std::string_view item, Sense* sense, uint8_t entry_tag,
+void EntryParser::AddItem(std::string_view item, Sense* sense, uint8_t entry_tag, const std::string& headword,
                           std::vector<ParsedTranslation>* out) {
+  // "A.B.D" or "k.dili" written bare as an equivalent of its own: a label.
+  {
+    std::string bare = CollapseSpaces(item);
+    while (!bare.empty() && bare.back() == '.') bare.pop_back();
+    const Label* label = bare.find('.') != std::string::npos ? FindLabel(bare) : nullptr;
+    if (label != nullptr && label->kind == LabelKind::kDomain) {
+      stats_->Add(Fix::kLabelDropped);
+      return;
+    }
+  }
   const std::vector<Token> tokens = Tokenise(item);
   size_t first_word = 0;
   while (first_word < tokens.size() && tokens[first_word].group) ++first_word;
@@ -281,7 +584,8 @@ void EntryParser::AddItem(std::string_view item, Sense* sense, uint8_t entry_tag
       if (p == 0) p = label->part_of_speech;
       if (g == 0) g = label->gender_number;
     } else if (label != nullptr) {
-      (for_sense ? sense->qualifiers : qualifiers).push_back(label->canonical);
+      // The word is what a user types: the label leaves the text.
+      stats_->Add(Fix::kLabelDropped);
       if (IsNaturalHistoryLabel(*label)) (for_sense ? sense->natural_history : natural_history) = true;
     } else {
       uint8_t hint = 0;
@@ -318,15 +622,21 @@ void EntryParser::AddItem(std::string_view item, Sense* sense, uint8_t entry_tag
       ++word_count;
       continue;
     }
-    const Label* label = FindLabel(token.text);
+    const Label* label = FindLabelAfterWord(token.text);
+    uint8_t hint = 0;
     if (label != nullptr && label->kind == LabelKind::kCrossReference) {
       cross_reference = true;
     } else if (label != nullptr && label->kind == LabelKind::kWordClass) {
       if (pos == 0) pos = label->part_of_speech;
       if (gender_number == 0) gender_number = label->gender_number;
     } else if (label != nullptr) {
-      text += std::string(" ") + label->canonical;
+      stats_->Add(Fix::kLabelDropped);
       natural_history = natural_history || IsNaturalHistoryLabel(*label);
+    } else if (IsInflectionNote(token.text, &hint) ||
+               (language_ == HeadwordLanguage::kEnglish && IsTurkishInfinitive(words) && IsAscii(token.text) &&
+                token.text.find(',') != std::string::npos &&
+                token.text.find_first_not_of("abcdefghijklmnopqrstuvwxyz, '-().") == std::string::npos)) {
+      stats_->Add(Fix::kInflectionNote);  // "parlamak (shone, (eski) shined)"
     } else if (EndsWith(token.text, ".") && token.text.find(' ') == std::string::npos && i + 1 < tokens.size() &&
                !tokens[i + 1].group) {
       // "birbirine (zıt.) iki kuvvet": a word the converter took for a label.
@@ -342,7 +652,14 @@ void EntryParser::AddItem(std::string_view item, Sense* sense, uint8_t entry_tag
     }
   }
   if (cross_reference) {
-    stats_->Add(Drop::kCrossReference, item);
+    // "(bak.) freeze": the entry may take freeze's translations.
+    std::string target = words;
+    while (!target.empty() && (target.back() == '.' || target.back() == ' ')) target.pop_back();
+    if (headword.empty() && !target.empty() && IsAscii(target)) {
+      see_also_.push_back(target);
+    } else {
+      stats_->Add(Drop::kCrossReference, item);
+    }
     return;
   }
   // Periods and stray spaces at either end (".delinmemiş", "tarzında.").
@@ -357,7 +674,7 @@ void EntryParser::AddItem(std::string_view item, Sense* sense, uint8_t entry_tag
     stats_->Add(Drop::kEmptyItem, item);
     return;
   }
-  // Qualifiers that stood before the word follow it.
+  // Glosses that stood before the word follow it.
   std::vector<std::string> appended = sense->qualifiers;
   appended.insert(appended.end(), qualifiers.begin(), qualifiers.end());
   for (const std::string& q : appended) {
@@ -378,12 +695,38 @@ void EntryParser::AddItem(std::string_view item, Sense* sense, uint8_t entry_tag
     stats_->Add(Drop::kAbbreviationExpansion, text);
     return;
   }
-  if (word_count > kMaxWords) {
-    stats_->Add(Drop::kTooManyWords, text);
+  if (language_ == HeadwordLanguage::kEnglish && IsAscii(words)) {
+    // English run on where Turkish should be ("in the course of  esnasında,
+    // in the course of events"): every word English, or "ing" left alone.
+    const std::vector<std::string_view> ws = SplitWords(words);
+    // "nargile" and "Allah Allah" are words of both: English text has a
+    // small word of its own among them.
+    bool english = ws.size() >= 2 && context_.english_words != nullptr;
+    bool function_word = false;
+    for (const std::string_view w : ws) {
+      english = english && (IsEnglishWord(w) || IsFunctionWord(w));
+      function_word = function_word || IsFunctionWord(w);
+    }
+    english = english && function_word;
+    if (english || words == "ing") {
+      stats_->Add(Drop::kRunOnSentence, text);
+      return;
+    }
+  }
+  if (language_ == HeadwordLanguage::kEnglish && words[0] == '-' && (gender_number & kNumberPlural) != 0 &&
+      IsAscii(words)) {
+    stats_->Add(Fix::kGrammarNoteRemoved);  // "(çoğ.) -es": the plural ending
     return;
   }
-  if (text.size() > kMaxTranslationBytes) {
-    stats_->Add(Drop::kTooLong, text);
+  const bool too_many = word_count > kMaxWords;
+  if (too_many || text.size() > kMaxTranslationBytes) {
+    std::replace(text.begin(), text.end(), kDecimalComma, ',');
+    ParsedTranslation t{text, static_cast<uint8_t>((gender_number << 5) | pos), headword};
+    if (headword.empty()) {
+      held_.emplace_back(too_many ? Drop::kTooManyWords : Drop::kTooLong, std::move(t));
+    } else {
+      stats_->Add(too_many ? Drop::kTooManyWords : Drop::kTooLong, text);
+    }
     return;
   }
   if (pos == 0) {
@@ -394,9 +737,11 @@ void EntryParser::AddItem(std::string_view item, Sense* sense, uint8_t entry_tag
     }
     if (pos == 0) pos = sense->hint_pos;
   }
+  std::replace(text.begin(), text.end(), kDecimalComma, ',');
   ParsedTranslation t;
   t.text = std::move(text);
   t.tag = static_cast<uint8_t>((gender_number << 5) | pos);
+  t.headword = headword;
   out->push_back(std::move(t));
 }
 

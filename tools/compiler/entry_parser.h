@@ -46,11 +46,15 @@ namespace quillon {
 struct ParsedTranslation {
   std::string text;  // UTF-8
   uint8_t tag = 0;   // WordClassTag: part of speech in bits 0-4, gender/number in bits 5-7
+  // Empty: a translation of the entry's headwords. Otherwise the derived word
+  // or phrase of a sub-entry ("abatement"), a headword of its own.
+  std::string headword;
 };
 
 struct ParsedEntry {
   std::vector<std::string> headwords;             // UTF-8, at least one unless the entry is skipped
   std::vector<ParsedTranslation> translations;    // in the order of the source, without repeats
+  std::vector<std::string> see_also;              // "(bak.) freeze": headwords whose translations serve
 };
 
 // What the parser may know of the whole dictionary. Both are optional.
@@ -86,13 +90,31 @@ class EntryParser {
 
   void ParseSense(std::string_view line, const std::string& stem, uint8_t entry_tag,
                   std::vector<ParsedTranslation>* out);
-  std::string CutSubEntry(std::string_view sentence, const std::string& stem);
+  // The equivalents of one sentence, for the entry (headword empty) or for
+  // a sub-entry's headword; a sub-entry inside it is taken too.
+  void ParseSentence(std::string_view sentence, const std::string& stem, const std::string& headword,
+                     uint8_t entry_tag, Sense* sense, std::vector<ParsedTranslation>* out, int depth);
+  // The sentence up to a sub-entry; the sub-entry itself goes to *rest.
+  std::string CutSubEntry(std::string_view sentence, const std::string& stem, std::string* rest);
+  // "abatement  azaltma, azaltılma": a derived word or an English phrase and
+  // its equivalents, added under the word. False when text opens with none.
+  // When the sense opens with a one-word sub-entry ("hooka  nargile" under
+  // hookah), the word is a spelling of the headword: also_own gives the
+  // equivalents to the entry too.
+  bool TakeSubEntry(std::string_view text, const std::string& stem, std::vector<ParsedTranslation>* out,
+                    int depth, bool also_own = false);
+  bool IsEnglishWord(std::string_view word) const;
   bool IsInflectionNote(std::string_view content, uint8_t* hint) const;
-  void AddItem(std::string_view item, Sense* sense, uint8_t entry_tag, std::vector<ParsedTranslation>* out);
+  void AddItem(std::string_view item, Sense* sense, uint8_t entry_tag, const std::string& headword,
+               std::vector<ParsedTranslation>* out);
 
   const HeadwordLanguage language_;
   const ParserContext context_;
   CompileStats* const stats_;
+  // Of the entry being parsed: equivalents too long to keep unless they are
+  // all it has, and the headwords it refers to.
+  std::vector<std::pair<Drop, ParsedTranslation>> held_;
+  std::vector<std::string> see_also_;
 };
 
 }  // namespace quillon

@@ -18,12 +18,17 @@ using Translations = std::vector<std::pair<std::string, int>>;
 
 Translations Flatten(const ParsedEntry& e) {
   Translations out;
-  for (const ParsedTranslation& t : e.translations) out.emplace_back(t.text, t.tag);
+  for (const ParsedTranslation& t : e.translations) {
+    out.emplace_back(t.headword.empty() ? t.text : t.headword + " => " + t.text, t.tag);
+  }
   return out;
 }
 
 // English words the parser may know, as the lexicon gives it the eng-tur headwords.
-const WordSet kEnglishWords = {"mountain", "run", "ran", "go", "went", "gone", "better", "best", "lead", "led"};
+const WordSet kEnglishWords = {"mountain", "run",     "ran",     "go",       "went",  "gone",  "better", "best",
+                               "lead",     "led",     "absolute", "ceiling", "pitch", "alkanet", "abatement",
+                               "polish",   "off",     "broke",   "loose",    "throw", "dogs",  "bank",   "film",
+                               "program",  "appropriately", "course", "events", "allah"};
 const WordSet kVocabulary = {"kısa", "eden", "bakteri"};
 
 struct Case {
@@ -42,42 +47,37 @@ const Case kEnglishCases[] = {
     {"a derived sub-entry inside a sense is cut",
      "abate /ɐbˈeɪt/\n1. azaltmak\n4. hükmü kalmamak abatement  azaltma, azaltılma, azalış\n",
      {"abate"},
-     {{"azaltmak", V}, {"hükmü kalmamak", V}}},
-    {"a sense that opens with a sub-entry gives nothing",
+     {{"azaltmak", V}, {"hükmü kalmamak", V}, {"abatement => azaltma", 0}, {"abatement => azaltılma", 0},
+      {"abatement => azalış", 0}}},
+    {"a sense that opens with a sub-entry gives the sub-entries",
      "absolute /ˈabsəlˌuːt/\n1. mutlak\n5. absolute  ceiling (hav.) azami yükseliş haddi absolute pitch (müz.) x\n",
      {"absolute"},
-     {{"mutlak", 0}}},
+     {{"mutlak", 0}, {"absolute ceiling => azami yükseliş haddi", 0}, {"absolute pitch => x", 0}}},
     {"English words before the derived word go with the sub-entry",
      "alkanet /ˈalkɐnˌɛt/\n3. kızıllık otu, öküzdili mountain alkanet öküzdili\n",
      {"alkanet"},
-     {{"kızıllık otu", 0}, {"öküzdili", 0}}},
+     {{"kızıllık otu", 0}, {"öküzdili", 0}, {"mountain alkanet => öküzdili", 0}}},
     {"later sentences are sub-entries and examples",
      "appropriate /ɐpɹˈəʊpɹɪət/\n2. mahsus, has. appropriately  uygun bir şekilde. x  y.\n",
      {"appropriate"},
-     {{"mahsus", 0}, {"has", 0}}},
+     {{"mahsus", 0}, {"has", 0}, {"appropriately => uygun bir şekilde", 0}}},
     {"a sentence after a double space is the same word in another use",
      "polish /pˈɒlɪʃ/\n1. cilalamak, parlatmak.  cila, perdah.polish off işini bitirmek\n",
      {"polish"},
-     {{"cilalamak", V}, {"parlatmak", V}, {"cila", 0}, {"perdah", 0}}},
-    {"labels before the word move after it; a sense's opening labels cover the sense",
+     {{"cilalamak", V}, {"parlatmak", V}, {"cila", 0}, {"perdah", 0}, {"polish off => işini bitirmek", V}}},
+    {"labels leave the text, so that the word is found as typed",
      "wormwood /wˈɜːmwʊd/\n1. (bot.) pelin otu, acı şey\n2. (A.B.D.), (argo) kaçmak; sıvışmak: tüymek\n"
      "3. iskele, (den.) halat\n",
      {"wormwood"},
-     {{"pelin otu (bot.)", 0},
-      {"acı şey (bot.)", 0},
-      {"kaçmak (A.B.D.) (argo)", V},
-      {"sıvışmak (A.B.D.) (argo)", V},
-      {"tüymek (A.B.D.) (argo)", V},
-      {"iskele", 0},
-      {"halat (den.)", 0}}},
+     {{"pelin otu", 0}, {"acı şey", 0}, {"kaçmak", V}, {"sıvışmak", V}, {"tüymek", V}, {"iskele", 0}, {"halat", 0}}},
     {"label spellings become one; trailing labels stay; short glosses kept, long ones removed",
      "x /x/\n1. (k.dili.) saf olmayan (lisan)\n2. herhangi bir (ünsüzle başlayan kelimelerden önce kullanılır\n",
      {"x"},
-     {{"saf olmayan (lisan) (k. dili)", 0}, {"herhangi bir", 0}}},
+     {{"saf olmayan (lisan)", 0}, {"herhangi bir", 0}}},
     {"a Latin name after a natural-history label is not a translation",
      "sedum /sˈɛdəm/\n1. damkoruğu, (bot.) Sedum acre.\n2. (zool.) Canis lupus, kurt\n",
      {"sedum"},
-     {{"damkoruğu", 0}, {"kurt (zool.)", 0}}},
+     {{"damkoruğu", 0}, {"kurt", 0}}},
     {"cross-references are dropped, what follows the colon is kept",
      "chosen /tʃˈəʊzən/\n1. (bak.) choose:  seçilmiş olan, tercihli\n2. (bak.) an)\n",
      {"chosen"},
@@ -92,8 +92,8 @@ const Case kEnglishCases[] = {
      {"my"},
      {{"benim", kPosPronoun},
       {"Aman", kPosInterjection},
-      {"nikâh (gen.)", kPlural},
-      {"düğün (gen.)", kPlural},
+      {"nikâh", kPlural},
+      {"düğün", kPlural},
       {"çok", kPosPrefix}}},
     {"inflection notes are removed and mark the sense",
      "run /ɹˈʌn/\n1. (ran, run run'ning) koşmak\n2. (-ned, - ning) sürüklemek\n3. (better, best) iyi\n"
@@ -116,7 +116,7 @@ const Case kEnglishCases[] = {
     {"bare labels at the start of a sense",
      "bedlam /x/\n3. b.h. Londra'daki hastane. Bedlam broke loose\n4. ing. sınırlı hâkim\n",
      {"bedlam"},
-     {{"Londra'daki hastane (b. h.)", 0}, {"sınırlı hâkim (İng.)", 0}}},
+     {{"Londra'daki hastane", 0}, {"sınırlı hâkim", 0}}},
     {"repeats within an entry keep the first, with the first tag that says something",
      "set /x/\n1. takım, grup\n2. (çoğ.) takım\n3. grup, koymak\n",
      {"set"},
@@ -146,8 +146,10 @@ const Case kEnglishCases[] = {
      {{"Hamt ilahisi (Luka 1:46)", 0}}},
 };
 
-TEST(EntryParserTest, EnglishTurkishEntries) {
-  for (const Case& c : kEnglishCases) {
+// Parses each case's body as an eng-tur entry and checks what it gives.
+template <size_t N>
+void ExpectEntries(const Case (&cases)[N]) {
+  for (const Case& c : cases) {
     CompileStats stats;
     EntryParser parser(HeadwordLanguage::kEnglish, ParserContext{&kVocabulary, &kEnglishWords}, &stats);
     const std::string body = c.body;
@@ -157,13 +159,80 @@ TEST(EntryParserTest, EnglishTurkishEntries) {
   }
 }
 
+TEST(EntryParserTest, EnglishTurkishEntries) {
+  ExpectEntries(kEnglishCases);
+}
+
+// Faults of earlier versions: the source lines and the pairs they must give.
+const Case kFaultCases[] = {
+    {"a Turkish word that starts like the headword is no sub-entry", "bank /x/\n1. banka\n2. kan bankası\n",
+     {"bank"}, {{"banka", 0}, {"kan bankası", 0}}},
+    {"loanwords: film", "film /x/\n1. sinema filmi, film çekmek\n", {"film"},
+     {{"sinema filmi", 0}, {"film çekmek", V}}},
+    {"loanwords: program", "program /x/\n1. bilgisayar programı\n", {"program"}, {{"bilgisayar programı", 0}}},
+    {"ordinals and abbreviations end no sentence", "x /x/\n1. 2. el eşya\n2. 19. yüzyıl\n3. çamaşır vb. şeyler\n",
+     {"x"}, {{"2. el eşya", 0}, {"19. yüzyıl", 0}, {"çamaşır vb. şeyler", 0}}},
+    {"a label spelt like a word after a word is a gloss",
+     "do /x/\n1. yapmak (it)\n2. kimse (kim)\n3. torba (bag)\n4. bakmak (bak)\n", {"do"},
+     {{"yapmak (it)", V}, {"kimse (kim)", 0}, {"torba (bag)", 0}, {"bakmak (bak)", V}}},
+    {"a label written bare as an equivalent is no translation",
+     "howdy /x/\n1. (ünlem), A.B.D, (k.dili.) merhaba.\n", {"howdy"}, {{"merhaba", kPosInterjection}}},
+    {"a sense that opens with a spelling of the headword gives it to both", "hookah /x/\n1. hooka  nargile\n",
+     {"hookah"}, {{"hooka => nargile", 0}, {"nargile", 0}}},
+    {"a label and its period open no sentence",
+     "amnesia /x/\n1. (tıb.). hafıza kaybı, unutkanlık\n2. (  hayret, şaşkınlık\n", {"amnesia"},
+     {{"hafıza kaybı", 0}, {"unutkanlık", 0}, {"hayret", 0}, {"şaşkınlık", 0}}},
+    {"Turkish words that are English headwords are no English run-on",
+     "golly /x/\n1. (ünlem), (k.dili) Allah Allah !\n2. ((dilb.) alomorf\n", {"golly"},
+     {{"Allah Allah", kPosInterjection}, {"alomorf", 0}}},
+    {"a British spelling that opens the sense", "appall /x/\n1. (ing) appal  dehşete düşürmek\n", {"appall"},
+     {{"appal => dehşete düşürmek", V}, {"dehşete düşürmek", V}}},
+    {"a label after the headword is no part of it", "elevator (A.B.D.) /x/\n1. asansör\n", {"elevator"},
+     {{"asansör", 0}}},
+    {"a long definition that is the only sense is kept",
+     "ginkgo /x/\n1. Çin'den Amerika'ya getirilen ve meyva da veren bir süs ağacı.\n", {"ginkgo"},
+     {{"Çin'den Amerika'ya getirilen ve meyva da veren bir süs ağacı", 0}}},
+    {"a derived word after a wedged period is a headword", "fake /x/\n1. taklit .faker sahtekâr\n", {"fake"},
+     {{"taklit", 0}, {"faker => sahtekâr", 0}}},
+    {"decimal commas and line-break hyphens",
+     "mile /x/\n1. mil, 1609, 35 metrelik uzunluk ölçü birimi\n2. oran- tı, iç- ve dış\n", {"mile"},
+     {{"mil", 0}, {"1609,35 metrelik uzunluk ölçü birimi", 0}, {"orantı", 0}, {"iç- ve dış", 0}}},
+    {"a definition cut at its commas is joined",
+     "ugrian /x/\n1. Ugor, bu kavimlerin dil, tarih, veya kültürüne ait\n", {"ugrian"},
+     {{"Ugor", 0}, {"bu kavimlerin dil, tarih, veya kültürüne ait", 0}}},
+    {"grammar notes are no translations", "shine /x/\n1. parlamak (shone, (eski) shined)\n2. (çoğ.) -es, ışık\n",
+     {"shine"}, {{"parlamak", V}, {"ışık", kPlural}}},
+    {"an English phrase run into the Turkish is a headword",
+     "dog /x/\n1. köpek, gemici throw to the dogs itin önüne atmak\n", {"dog"}, {{"köpek", 0}, {"gemici", 0}, {"throw to the dogs => itin önüne atmak", V}}},
+    {"two verbs that lost their comma are two",
+     "blind /x/\n1. kör etmek körleştirmek, okumak istemek, gitmek üzere olmak\n", {"blind"},
+     {{"kör etmek", V}, {"körleştirmek", V}, {"okumak istemek", V}, {"gitmek üzere olmak", V}}},
+    {"English text where Turkish should be is dropped",
+     "course /x/\n1. yol. in the course of  esnasında, in the course of events\n", {"course"}, {{"yol", 0}, {"in the course of => esnasında", 0}}},
+};
+
+TEST(EntryParserTest, FaultsOfTheSourceAndOfEarlierVersions) {
+  ExpectEntries(kFaultCases);
+}
+
+TEST(EntryParserTest, CrossReferencesAreHandedOnWhenTheyAreAllAnEntryHas) {
+  CompileStats stats;
+  EntryParser parser(HeadwordLanguage::kEnglish, ParserContext{&kVocabulary, &kEnglishWords}, &stats);
+  ParsedEntry e = parser.Parse("froze", "froze /x/\n1. (bak.) freeze.\n");
+  EXPECT_TRUE(e.translations.empty());
+  EXPECT_EQ(e.see_also, std::vector<std::string>{"freeze"});
+  e = parser.Parse("chosen", "chosen /x/\n1. (bak.) choose:  seçilmiş olan\n");
+  EXPECT_TRUE(e.see_also.empty());
+  EXPECT_EQ(stats.Count(Drop::kCrossReference), 1);
+}
+
 TEST(EntryParserTest, CountsWhatItDropsByReason) {
   CompileStats stats;
   EntryParser parser(HeadwordLanguage::kEnglish, ParserContext{&kVocabulary, &kEnglishWords}, &stats);
   for (const Case& c : kEnglishCases) parser.Parse("x", c.body);
   parser.Parse("00databaseinfo", "00-database-info\nThis is a test.\n");
   const std::pair<Drop, int64_t> drops[] = {
-      {Drop::kDatabaseEntry, 1},  {Drop::kRunOnSentence, 5},         {Drop::kSubEntry, 3},
+      {Drop::kDatabaseEntry, 1},  {Drop::kRunOnSentence, 3},         {Drop::kSubEntry, 0},
       {Drop::kCrossReference, 2}, {Drop::kAbbreviationExpansion, 1}, {Drop::kScientificName, 2},
       {Drop::kTooManyWords, 1},   {Drop::kDuplicateInEntry, 2},      {Drop::kVariantFragment, 2},
   };

@@ -59,6 +59,8 @@ std::vector<std::string> ParseEnglishHeadword(std::string_view line, CompileStat
       } else if (label != nullptr && (label->kind == LabelKind::kWordClass || IsBritishLabel(*label) || words.empty())) {
         // A marker ("(İng.) gaol", "(çoğ.) beaux-esprits") or a usage label before the word ("(eski) whiles").
         british = british || IsBritishLabel(*label);
+      } else if (label != nullptr && !IsWordLikeLabel(*label)) {
+        stats->Add(Fix::kLabelDropped);  // "elevator (A.B.D.)": the label is no part of the word
       } else if (EndsWith(token.text, ".") && token.text.find(' ') == std::string::npos) {
         // "atty (gen.)", "con (man.)": a word the converter took for a label.
         words.push_back(token.text.substr(0, token.text.size() - 1));

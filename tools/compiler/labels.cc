@@ -140,13 +140,39 @@ std::string FoldLabelKey(std::string_view text) {
   return key;
 }
 
+namespace {
+
+// Keys that are words of English or Turkish too.
+const char* const kWordKeys[] = {"al", "ark", "ask", "bag", "bak", "den", "fig", "gen", "it",  "kil", "kim",
+                                 "mak", "mal", "man", "mat", "min", "mit", "pol", "tar", "tek", "leh", "mec"};
+
+bool IsWordKey(const char* key) {
+  for (const char* w : kWordKeys) {
+    if (std::strcmp(w, key) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool IsWordLikeLabel(const Label& label) { return IsWordKey(label.key); }
+
 const Label* FindLabel(std::string_view text) {
   if (text.empty() || text.size() > 24) return nullptr;
   const std::string key = FoldLabelKey(text);
   for (const Label& label : kLabels) {
-    if (key == label.key) return &label;
+    if (key != label.key) continue;
+    const bool dotted = text.find('.') != std::string_view::npos;
+    if (!dotted && (key == "bak" || key == "bag")) return nullptr;
+    return &label;
   }
   return nullptr;
+}
+
+const Label* FindLabelAfterWord(std::string_view text) {
+  const Label* label = FindLabel(text);
+  if (label == nullptr || text.find('.') != std::string_view::npos) return label;
+  return IsWordKey(label->key) ? nullptr : label;
 }
 
 bool IsNaturalHistoryLabel(const Label& label) {

@@ -53,12 +53,23 @@ constexpr uint8_t kNumberPlural = 4;
 // The folded key of a label's text (without its parentheses).
 std::string FoldLabelKey(std::string_view text);
 
-// The label that text (without parentheses) spells, or nullptr.
+// The label that text (without parentheses) spells, or nullptr. "(bak.)"
+// and "(bağ.)" must keep a dot: "(bak)" and "(bag)" are words.
 const Label* FindLabel(std::string_view text);
+
+// The same for a group that follows a word. There a spelling without a dot
+// whose key is a word of either language ("do (it)", "birini (kim)") is a
+// gloss and stays as it is; before the first word the data writes these
+// labels without a dot hundreds of times ("(kim) baryum").
+const Label* FindLabelAfterWord(std::string_view text);
 
 // True for the labels after which a capitalised Latin name is a scientific
 // name rather than a translation: (bot.), (zool.), (biyol.) and the like.
 bool IsNaturalHistoryLabel(const Label& label);
+
+// True for a label whose key is also a word ("(gen.)", "(man.)", "(kim.)"):
+// after a word it may be a word the converter wrapped ("atty (gen.)").
+bool IsWordLikeLabel(const Label& label);
 
 // True for "(İng.)": the British spelling of a headword follows.
 bool IsBritishLabel(const Label& label);

@@ -7,6 +7,7 @@
 #include <limits>
 #include <map>
 #include <set>
+#include <unordered_map>
 
 #include "engine/code_page.h"
 #include "engine/dictionary_database.h"
@@ -15,6 +16,7 @@
 #include "tools/compiler/entry_parser.h"
 #include "tools/compiler/text_repair.h"
 #include "tools/compiler/transliterate.h"
+#include "tools/compiler/turkish_speller.h"
 
 namespace quillon {
 
@@ -27,6 +29,7 @@ struct SourcePair {
   std::string english;
   std::string turkish;
   uint8_t tag;
+  bool english_only = false;  // a cross-reference's: "froze" gets donmak, donmak does not get froze
 };
 
 // One pair of the relation, by headword id on each side.
@@ -37,6 +40,7 @@ struct Pair {
   uint32_t eng_tur_rank;  // position among eng-tur's pairs, kNoRank when eng-tur lacks it
   uint32_t tur_eng_rank;  // likewise for tur-eng
   bool removed;
+  bool english_only;  // only in the English record, until a source gives it both ways
 };
 
 // Letters only, small: the key under which "humanbeing" meets "human being".
@@ -83,8 +87,8 @@ class TextTable {
  private:
   Transliterator* converter_;
   CompileStats* stats_;
-  std::map<std::string, int64_t> by_utf8_;
-  std::map<std::string, uint32_t> by_bytes_;
+  std::unordered_map<std::string, int64_t> by_utf8_;
+  std::unordered_map<std::string, uint32_t> by_bytes_;
   std::vector<std::string> texts_;
 };
 
@@ -119,8 +123,16 @@ class RunTogetherRepair {
       stats->Add(Fix::kWordsRejoined);
       return out;
     }
+    // Only between two words of three letters or more: "PhD" and "McDonald"
+    // are one word each.
+    const auto lower = [&text](size_t i) { return i < text.size() && text[i] >= 'a' && text[i] <= 'z'; };
+    size_t word_start = 0;
     for (size_t i = 0; i < text.size(); ++i) {
-      if (i > 0 && text[i] >= 'A' && text[i] <= 'Z' && text[i - 1] >= 'a' && text[i - 1] <= 'z') out.push_back(' ');
+      if (i > 0 && text[i] >= 'A' && text[i] <= 'Z' && lower(i - 1) && i - word_start >= 3 && lower(i + 1) &&
+          lower(i + 2)) {
+        out.push_back(' ');
+        word_start = i;
+      }
       out.push_back(text[i]);
     }
     if (out.size() != text.size()) stats->Add(Fix::kWordsSplitAtCapital);
@@ -188,6 +200,66 @@ class RunTogetherRepair {
   std::map<std::string, std::string> forms_;
 };
 
+// Turkish text in small letters: İ is i and I is ı, as Turkish writes them.
+std::string TurkishLower(const std::string& text) {
+  static const std::pair<const char*, const char*> kCapitals[] = {
+      {"İ", "i"}, {"I", "ı"}, {"Ç", "ç"}, {"Ğ", "ğ"}, {"Ö", "ö"}, {"Ş", "ş"}, {"Ü", "ü"}, {"Â", "â"}, {"Î", "î"}, {"Û", "û"}};
+  std::string out;
+  for (size_t i = 0; i < text.size();) {
+    bool done = false;
+    for (const auto& [capital, small] : kCapitals) {
+      const size_t n = std::char_traits<char>::length(capital);
+      if (text.compare(i, n, capital) == 0) {
+        out += small;
+        i += n;
+        done = true;
+        break;
+      }
+    }
+    if (done) continue;
+    const char c = text[i++];
+    out.push_back(c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c);
+  }
+  return out;
+}
+
+// Turkish texts that differ only in case ("Merhaba" from tur-eng, "merhaba"
+// from eng-tur; "Hint sümbülü", "hint sümbülü") are one headword, spelt as
+// the sources spell it most often (small letters on a tie). English keeps
+// its case: "Turkey" and "turkey" are two words.
+// Returns each spelling that gave way, with the one kept.
+std::map<std::string, std::string> MergeTurkishCaseVariants(std::vector<SourcePair>* eng_tur,
+                                                            std::vector<SourcePair>* tur_eng, CompileStats* stats) {
+  std::map<std::string, std::map<std::string, size_t>> forms;  // small letters -> spelling -> uses
+  for (const auto* pairs : {eng_tur, tur_eng}) {
+    for (const SourcePair& p : *pairs) ++forms[TurkishLower(p.turkish)][p.turkish];
+  }
+  std::map<std::string, std::string> chosen;  // spelling -> the one kept
+  for (const auto& [key, spellings] : forms) {
+    if (spellings.size() < 2) continue;
+    const std::string* best = nullptr;
+    size_t best_uses = 0;
+    for (const auto& [spelling, uses] : spellings) {
+      if (best == nullptr || uses > best_uses || (uses == best_uses && spelling == key)) {
+        best = &spelling;
+        best_uses = uses;
+      }
+    }
+    for (const auto& [spelling, uses] : spellings) {
+      if (spelling != *best) chosen.emplace(spelling, *best);
+    }
+  }
+  for (auto* pairs : {eng_tur, tur_eng}) {
+    for (SourcePair& p : *pairs) {
+      const auto it = chosen.find(p.turkish);
+      if (it == chosen.end()) continue;
+      p.turkish = it->second;
+      stats->Add(Fix::kCaseVariantMerged);
+    }
+  }
+  return chosen;
+}
+
 }  // namespace
 
 Status Lexicon::BuildFromFiles(const std::string& eng_tur_index, const std::string& eng_tur_dict,
@@ -224,26 +296,91 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
   std::vector<SourcePair> from_eng_tur, from_tur_eng;
   std::set<std::string> headwords[2];  // of the entries, UTF-8
   RunTogetherRepair repair;
+  // Why an entry gave no translation: the first drop its parsing counted.
+  std::map<std::string, std::string> lost_reason[2];
+  const auto parse = [this, &lost_reason](EntryParser* parser, int side, const DictdEntry& e) {
+    int64_t before[static_cast<int>(Drop::kCount)];
+    for (int d = 0; d < static_cast<int>(Drop::kCount); ++d) before[d] = stats_.Count(static_cast<Drop>(d));
+    ParsedEntry parsed = parser->Parse(e.headword, e.body);
+    std::string reason = parsed.see_also.empty() ? "no translation in the entry" : "cross-reference to no entry";
+    for (int d = 0; d < static_cast<int>(Drop::kCount) && parsed.see_also.empty(); ++d) {
+      if (d != static_cast<int>(Drop::kDuplicateInEntry) && stats_.Count(static_cast<Drop>(d)) > before[d]) {
+        reason = DropName(static_cast<Drop>(d));
+        break;
+      }
+    }
+    for (const std::string& h : parsed.headwords) lost_reason[side].emplace(h, reason);
+    return parsed;
+  };
+  // Entries that only point to another ("froze: (bak.) freeze").
+  std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> references;
   EntryParser english_parser(HeadwordLanguage::kEnglish, context, &stats_);
   for (const DictdEntry& e : eng_tur) {
-    const ParsedEntry parsed = english_parser.Parse(e.headword, e.body);
-    if (EntryParser::IsDatabaseEntry(e.headword)) continue;
+    if (EntryParser::IsDatabaseEntry(e.headword)) {
+      english_parser.Parse(e.headword, e.body);
+      continue;
+    }
+    const ParsedEntry parsed = parse(&english_parser, kEnglish, e);
     for (const std::string& h : parsed.headwords) {
       headwords[kEnglish].insert(h);
       repair.AddHeadword(h);
-      for (const ParsedTranslation& t : parsed.translations) from_eng_tur.push_back({h, t.text, t.tag});
+    }
+    for (const ParsedTranslation& t : parsed.translations) {
+      if (!t.headword.empty()) {
+        repair.AddHeadword(t.headword);
+        from_eng_tur.push_back({t.headword, t.text, t.tag});
+        continue;
+      }
+      for (const std::string& h : parsed.headwords) from_eng_tur.push_back({h, t.text, t.tag});
+    }
+    if (!parsed.see_also.empty()) references.emplace_back(parsed.headwords, parsed.see_also);
+  }
+  // Cross-references take the translations of the entry they name, one step deep.
+  {
+    std::map<std::string, std::vector<size_t>> by_english;
+    for (size_t i = 0; i < from_eng_tur.size(); ++i) by_english[AsciiLower(from_eng_tur[i].english)].push_back(i);
+    for (const auto& [names, targets] : references) {
+      std::vector<size_t> found;
+      for (const std::string& target : targets) {
+        const auto it = by_english.find(AsciiLower(target));
+        if (it != by_english.end()) found.insert(found.end(), it->second.begin(), it->second.end());
+      }
+      if (found.empty()) {
+        for (const std::string& target : targets) stats_.Add(Drop::kCrossReference, target);
+        continue;
+      }
+      stats_.Add(Fix::kCrossReferenceFollowed);
+      for (const std::string& h : names) {
+        for (const size_t i : found) from_eng_tur.push_back({h, from_eng_tur[i].turkish, from_eng_tur[i].tag, true});
+      }
     }
   }
   EntryParser turkish_parser(HeadwordLanguage::kTurkish, context, &stats_);
   for (const DictdEntry& e : tur_eng) {
-    const ParsedEntry parsed = turkish_parser.Parse(e.headword, e.body);
-    if (EntryParser::IsDatabaseEntry(e.headword)) continue;
+    if (EntryParser::IsDatabaseEntry(e.headword)) {
+      turkish_parser.Parse(e.headword, e.body);
+      continue;
+    }
+    const ParsedEntry parsed = parse(&turkish_parser, kTurkish, e);
     for (const std::string& h : parsed.headwords) {
       headwords[kTurkish].insert(h);
       for (const ParsedTranslation& t : parsed.translations) {
         from_tur_eng.push_back({repair.Repair(t.text, &stats_), h, t.tag});
       }
     }
+  }
+
+  for (const auto& [english_text, turkish_text] : supplement_) from_tur_eng.push_back({english_text, turkish_text, 0});
+
+  const std::map<std::string, std::string> merged = MergeTurkishCaseVariants(&from_eng_tur, &from_tur_eng, &stats_);
+
+  // Scanning typos of eng-tur's Turkish.
+  const std::vector<TurkishSpeller*> spellers = spellers_ ? spellers_() : std::vector<TurkishSpeller*>();
+  if (!spellers.empty()) {
+    std::vector<std::string*> texts;
+    texts.reserve(from_eng_tur.size());
+    for (SourcePair& p : from_eng_tur) texts.push_back(&p.turkish);
+    CorrectTypos(texts, spellers, &english_words, &stats_);
   }
 
   // Into the code pages, and into one relation.
@@ -264,8 +401,9 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
       if (en < 0 || tr < 0) continue;
       const auto key = std::make_pair(static_cast<uint32_t>(en), static_cast<uint32_t>(tr));
       const auto [it, added] = pair_index.emplace(key, pairs.size());
-      if (added) pairs.push_back({key.first, key.second, p.tag, kNoRank, kNoRank, false});
+      if (added) pairs.push_back({key.first, key.second, p.tag, kNoRank, kNoRank, false, p.english_only});
       Pair& pair = pairs[it->second];
+      pair.english_only = pair.english_only && p.english_only;
       uint32_t& r = source == 0 ? pair.eng_tur_rank : pair.tur_eng_rank;
       if (r == kNoRank) {
         r = rank[source]++;
@@ -281,7 +419,11 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
   const TextTable* tables[2] = {&english, &turkish};
   for (int side = 0; side < 2; ++side) {
     for (const std::string& h : headwords[side]) {
-      if (!tables[side]->Contains(h)) stats_.Add(Drop::kNoTranslations, h);
+      const auto spelt = side == kTurkish ? merged.find(h) : merged.end();
+      if (tables[side]->Contains(spelt == merged.end() ? h : spelt->second)) continue;
+      stats_.Add(Drop::kNoTranslations, h);
+      const auto it = lost_reason[side].find(h);
+      stats_.AddLostHeadword(it == lost_reason[side].end() ? "no translation in the entry" : it->second, h);
     }
   }
 
@@ -292,7 +434,7 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
   lists[kTurkish].resize(texts[kTurkish]->size());
   for (size_t i = 0; i < pairs.size(); ++i) {
     lists[kEnglish][pairs[i].english].push_back(i);
-    lists[kTurkish][pairs[i].turkish].push_back(i);
+    if (!pairs[i].english_only) lists[kTurkish][pairs[i].turkish].push_back(i);
   }
   for (int side = 0; side < 2; ++side) {
     for (std::vector<size_t>& list : lists[side]) {
@@ -327,6 +469,13 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
         bytes += text.size() + 1;
       }
     }
+  }
+  // A one-way pair needs its Turkish headword kept by a pair of its own.
+  for (Pair& pair : pairs) {
+    if (!pair.english_only || pair.removed) continue;
+    bool kept = false;
+    for (const size_t i : lists[kTurkish][pair.turkish]) kept = kept || !pairs[i].removed;
+    pair.removed = !kept;
   }
 
   // Headwords in byte order; those left without a pair are gone.

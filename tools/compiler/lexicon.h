@@ -28,6 +28,9 @@
 //   in one direction is removed from both, so the directions stay mirror
 //   images. A text longer than kMaxHeadwordLength (engine/headword_index.h)
 //   cannot be a headword and its pairs are dropped.
+// - An entry that only points to another ("froze: (bak.) freeze") takes the
+//   translations of the one it names, in the English record only: donmak
+//   lists freeze, not froze. This is the one exception to the mirror rule.
 // - Headwords are sorted by their bytes; translations name the other side's
 //   headwords by position.
 //
@@ -39,7 +42,9 @@
 #define QUILLON_TOOLS_COMPILER_LEXICON_H_
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/status.h"
@@ -86,14 +91,26 @@ class Lexicon {
     return entries_[1 - side][t.target].headword;
   }
   LexiconCounts counts() const;
+  // (English, Turkish) pairs in UTF-8 that the sources lack ("computer",
+  // "bilgisayar"), added by the next build as if tur-eng gave them.
+  void SetSupplement(std::vector<std::pair<std::string, std::string>> pairs) { supplement_ = std::move(pairs); }
   // Keep up to n dropped texts per reason in stats() (see CompileStats::Examples).
   void KeepExamples(size_t n) { examples_ = n; }
+  // Where the Turkish spellers come from that mend typos of eng-tur's Turkish
+  // (turkish_speller.h), one per thread to ask them on. Called once a build
+  // has parsed its entries, so a caller may still be loading them then; it
+  // may give none. Unset: no typo is mended.
+  void SetTurkishSpellers(std::function<std::vector<class TurkishSpeller*>()> spellers) {
+    spellers_ = std::move(spellers);
+  }
   const CompileStats& stats() const { return stats_; }
 
  private:
   std::vector<LexiconEntry> entries_[2];
   CompileStats stats_;
   size_t examples_ = 0;
+  std::function<std::vector<TurkishSpeller*>()> spellers_;
+  std::vector<std::pair<std::string, std::string>> supplement_;
 };
 
 }  // namespace quillon

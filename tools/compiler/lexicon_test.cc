@@ -98,7 +98,7 @@ TEST(LexiconTest, BothDirectionsAreFullAndMirrorEachOther) {
             (std::vector<std::pair<std::string, int>>{{"koymak", V}, {"tak\xFDm", 0}, {"grup", 0}}));
   // eng-tur's translations first, then what only tur-eng gives (none here).
   EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "run"),
-            (std::vector<std::pair<std::string, int>>{{"ko\xFEmak", V}, {"ka\xE7mak", V}, {"pasaj (m\xFCz.)", 0}}));
+            (std::vector<std::pair<std::string, int>>{{"ko\xFEmak", V}, {"ka\xE7mak", V}, {"pasaj", 0}}));
   // tur-eng's translations first, then eng-tur's inverted; a tur-eng verb
   // headword makes its English translations verbs.
   EXPECT_EQ(Record(lexicon, Lexicon::kTurkish, Turkish("koşmak")),
@@ -119,6 +119,51 @@ TEST(LexiconTest, RunTogetherEnglishMeetsTheEngTurHeadword) {
   EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "lay hold of"),
             (std::vector<std::pair<std::string, int>>{{"almak", V}}));
   EXPECT_EQ(lexicon.stats().Count(Fix::kWordsRejoined), 2);
+}
+
+TEST(LexiconTest, CrossReferencesTakeTheTranslationsOfTheirTarget) {
+  std::vector<DictdEntry> eng_tur = kEngTur;
+  eng_tur.push_back({"froze", "froze /x/\n1. (bak.) sprint.\n"});
+  eng_tur.push_back({"exoderm", "exoderm /x/\n1. (bak.) nothing.\n"});
+  Lexicon lexicon;
+  ASSERT_TRUE(lexicon.Build(eng_tur, kTurEng).ok());
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "froze"), (std::vector<std::pair<std::string, int>>{{"ko\xFEmak", V}}));
+  EXPECT_EQ(lexicon.stats().Count(Fix::kCrossReferenceFollowed), 1);
+  // One way only: koşmak lists sprint, not froze.
+  EXPECT_EQ(Record(lexicon, Lexicon::kTurkish, Turkish("koşmak")),
+            (std::vector<std::pair<std::string, int>>{{"run", V}, {"race", V}, {"sprint", V}}));
+  // knell and nothing are no entries: their pointers lose their headwords, with the reason.
+  const auto& lost = lexicon.stats().lost_headwords();
+  ASSERT_EQ(lost.count("cross-reference to no entry"), 1u);
+  EXPECT_EQ(lost.at("cross-reference to no entry"), (std::vector<std::string>{"exoderm", "knoll"}));
+}
+
+TEST(LexiconTest, TurkishCaseVariantsAreOneHeadwordEnglishOnesTwo) {
+  const std::vector<DictdEntry> eng_tur = {{"hi", "hi /x/\n1. merhaba\n"},
+                                           {"howdy", "howdy /x/\n1. merhaba\n"},
+                                           {"turkey", "turkey /x/\n1. hindi\n"},
+                                           {"hyacinth", "hyacinth /x/\n1. hint sümbülü\n"}};
+  const std::vector<DictdEntry> tur_eng = {{"merhaba", "Merhaba /x/\nGood day\n"},
+                                           {"türkiye", "Türkiye /x/\nTurkey\n"},
+                                           {"hint", "Hint sümbülü /x/\nhyacinth\n"}};
+  Lexicon lexicon;
+  ASSERT_TRUE(lexicon.Build(eng_tur, tur_eng).ok());
+  EXPECT_EQ(Record(lexicon, Lexicon::kTurkish, "merhaba"),
+            (std::vector<std::pair<std::string, int>>{{"Good day", 0}, {"hi", 0}, {"howdy", 0}}));
+  EXPECT_EQ(Record(lexicon, Lexicon::kTurkish, "hint s\xFCmb\xFCl\xFC"),
+            (std::vector<std::pair<std::string, int>>{{"hyacinth", 0}}));  // a tie: small letters
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "Turkey"), (std::vector<std::pair<std::string, int>>{{"T\xFCrkiye", 0}}));
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "turkey"), (std::vector<std::pair<std::string, int>>{{"hindi", 0}}));
+  EXPECT_EQ(lexicon.stats().Count(Fix::kCaseVariantMerged), 2);
+  ExpectWellFormed(lexicon);
+}
+
+TEST(LexiconTest, InnerCapitalsSplitOnlyBetweenWords) {
+  const std::vector<DictdEntry> tur_eng = {{"doktora", "doktora /x/\nPhD, McDonald, theNetherlands\n"}};
+  Lexicon lexicon;
+  ASSERT_TRUE(lexicon.Build(kEngTur, tur_eng).ok());
+  EXPECT_EQ(Record(lexicon, Lexicon::kTurkish, "doktora"),
+            (std::vector<std::pair<std::string, int>>{{"PhD", 0}, {"McDonald", 0}, {"the Netherlands", 0}}));
 }
 
 TEST(LexiconTest, CodePagesAndTheirReplacements) {
