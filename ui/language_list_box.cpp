@@ -9,21 +9,18 @@ constexpr int kLanguageRole = Qt::UserRole;
 }  // namespace
 
 LanguageListBox::LanguageListBox(FontOfLanguage font_of_language, QWidget* parent)
-    : QListWidget(parent), font_of_language_(std::move(font_of_language)) {
+    : FontListBox(parent), font_of_language_(std::move(font_of_language)) {
   setSelectionMode(QAbstractItemView::SingleSelection);
-  setUniformItemSizes(false);
 }
 
 void LanguageListBox::Fill() {
-  clear();
+  ClearItems();
   for (int position = 0;; ++position) {
     const int language = LanguageAtListPosition(position);
     if (language < 0) break;
+    AddItemStyle(font_of_language_ ? font_of_language_(language, font()) : font(), IsRightToLeftInterface(language));
     auto* item = new QListWidgetItem(OwnLanguageName(language), this);
     item->setData(kLanguageRole, language);
-    item->setFont(font_of_language_ ? font_of_language_(language, font()) : font());
-    const bool rtl = IsRightToLeftInterface(language);
-    item->setTextAlignment((rtl ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute | Qt::AlignVCenter);
   }
 }
 

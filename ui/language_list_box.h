@@ -1,7 +1,7 @@
 // LanguageListBox is the Properties dialog's list of interface languages:
-// each entry is a language's own name, drawn in the font of its script and,
-// for the right-to-left languages, aligned to the right. Entry positions are
-// list positions (ui/interface_language.h).
+// each entry is a language's own name, drawn (by FontListBox) in the font of
+// its script and, for the right-to-left languages, aligned to the right.
+// Entry positions are list positions (ui/interface_language.h).
 //
 // Not thread-safe: a widget, used on the user-interface thread.
 
@@ -12,9 +12,11 @@
 #include <QListWidget>
 #include <functional>
 
+#include "controls/font_list_box.h"
+
 namespace quillon {
 
-class LanguageListBox : public QListWidget {
+class LanguageListBox : public FontListBox {
   Q_OBJECT
 
  public:

@@ -63,8 +63,11 @@ class PropertiesDialogTest : public QObject {
     auto dialog = Make();
     const QListWidgetItem* arabic = dialog->languageList()->item(ListPositionOfLanguage(6));
     QCOMPARE(arabic->text(), QStringLiteral("العربية"));
-    QVERIFY(arabic->textAlignment() & Qt::AlignRight);
-    QVERIFY(dialog->languageList()->item(0)->textAlignment() & Qt::AlignLeft);
+    const FontListBox::Style* arabic_style = dialog->languageList()->StyleOf(ListPositionOfLanguage(6));
+    const FontListBox::Style* english_style = dialog->languageList()->StyleOf(0);
+    QVERIFY(arabic_style != nullptr && english_style != nullptr);
+    QVERIFY(arabic_style->right_to_left);
+    QVERIFY(!english_style->right_to_left);
   }
 
   void choosingALanguageAppliesIt() {
