@@ -17,7 +17,11 @@
 #include "input/virtual_keyboard.h"
 #include "app/main_messages.h"
 #include "controls/icon_button_bar.h"
-#include "ui/context_menu.h"
+#include "controls/context_menu.h"
+#include "views/headword_list_box.h"
+#include "views/word_list_page.h"
+#include "views/search_results_page.h"
+#include "views/filtered_list_page.h"
 #include "ui/interface_language.h"
 #include "ui/properties_dialog.h"
 #include "ui/settings_store.h"
@@ -53,6 +57,11 @@ void MainDialog::CreatePropertiesDialog() {
   input_combo_->EnableContextMenu(true);
   source_edit_->SetContextMenu(context_menu_);
   translation_edit_->SetContextMenu(context_menu_);
+  // The lists open the same menu, in the same language.
+  translation_view_->SetContextMenu(context_menu_);
+  word_list_page_->listBox()->SetContextMenu(context_menu_);
+  filtered_page_->listView()->SetContextMenu(context_menu_);
+  search_page_->resultList()->SetContextMenu(context_menu_);
   connect(properties_, &PropertiesDialog::interfaceLanguageApplied, this, &MainDialog::ApplyInterfaceTexts);
   connect(properties_, &PropertiesDialog::closed, this, &MainDialog::PropertiesClosed);
   // A choice made (or restored by Cancel) acts at once, Generic included.
@@ -125,7 +134,7 @@ void MainDialog::ApplyInterfaceTexts(int language) {
   source_label_->setText(InterfaceText(LBL_SOURCE_TEXT, language));
   translation_label_->setText(InterfaceText(LBL_TRANSLATION, language));
 
-  context_menu_->Rebuild(language, font);
+  RebuildContextMenu(context_menu_, language, font);
 
   QToolTip::setFont(font);
   for (int i = 0; i < top_bar_->ButtonCount() && i < static_cast<int>(std::size(kTopBarTips)); ++i)

@@ -22,7 +22,7 @@
 #include "controls/icon_button_bar.h"
 #include "engine/test_dictionary.h"
 #include "resources/resources.h"
-#include "ui/context_menu.h"
+#include "controls/context_menu.h"
 #include "ui/interface_language.h"
 #include "ui/language_list_box.h"
 #include "ui/properties_dialog.h"

@@ -10,7 +10,7 @@
 #include "engine/script_class.h"
 #include "input/pasted_text.h"
 #include "controls/clipboard_export.h"
-#include "ui/context_menu.h"
+#include "controls/context_menu.h"
 
 namespace quillon {
 

@@ -12,7 +12,8 @@
 #include "engine/headword_index.h"
 #include "input/input_combo_box.h"
 #include "input/pasted_text.h"
-#include "ui/context_menu.h"
+#include "controls/context_menu.h"
+#include "ui/interface_language.h"
 
 namespace quillon {
 namespace {
@@ -27,7 +28,7 @@ class InputComboBoxTest : public QObject {
     ContextMenu menu;
     InputComboBox combo;
     Field() {
-      menu.Rebuild(1, QApplication::font());
+      RebuildContextMenu(&menu, 1, QApplication::font());
       combo.SetContextMenu(&menu);
       combo.EnableContextMenu(true);
       combo.SetLanguage(1);

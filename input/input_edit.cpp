@@ -9,7 +9,7 @@
 
 #include "engine/script_class.h"
 #include "controls/clipboard_export.h"
-#include "ui/context_menu.h"
+#include "controls/context_menu.h"
 
 namespace quillon {
 

@@ -9,7 +9,8 @@
 #include <QtTest>
 
 #include "input/input_edit.h"
-#include "ui/context_menu.h"
+#include "controls/context_menu.h"
+#include "ui/interface_language.h"
 
 namespace quillon {
 namespace {
@@ -46,7 +47,7 @@ class InputEditTest : public QObject {
 
   void menuItemsAndCommands() {
     ContextMenu menu;
-    menu.Rebuild(11, QApplication::font());
+    RebuildContextMenu(&menu, 11, QApplication::font());
     InputEdit edit;
     edit.SetContextMenu(&menu);
     QGuiApplication::clipboard()->setText(QStringLiteral("yapıştır"));

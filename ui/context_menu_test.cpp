@@ -7,7 +7,7 @@
 #include <QStyleOptionMenuItem>
 #include <QtTest>
 
-#include "ui/context_menu.h"
+#include "controls/context_menu.h"
 #include "ui/interface_language.h"
 
 namespace quillon {
@@ -56,7 +56,7 @@ class ContextMenuTest : public QObject {
  private slots:
   void itemsInTheInterfaceLanguage() {
     ContextMenu menu;
-    menu.Rebuild(1, QApplication::font());
+    RebuildContextMenu(&menu, 1, QApplication::font());
     QCOMPARE(ItemTexts(menu), (QStringList{"Add to Filtered", "-", "Copy", "Cut", "Paste", "-", "Select all"}));
     QCOMPARE(ContextMenu::CommandOf(menu.actions().at(0)), int(kCommandAddToFiltered));
     QCOMPARE(ContextMenu::CommandOf(menu.actions().at(2)), int(kCommandCopy));
@@ -66,30 +66,29 @@ class ContextMenuTest : public QObject {
     QCOMPARE(ContextMenu::CommandOf(menu.actions().at(1)), int(kCommandNone));
 
     // Rebuilt, not added to.
-    menu.Rebuild(11, QApplication::font());
+    RebuildContextMenu(&menu, 11, QApplication::font());
     QCOMPARE(ItemTexts(menu),
              (QStringList{"Süzülmüşe ekle", "-", "Kopyala", "Kes", "Yapıştır", "-", "Tümünü Seç"}));
     QVERIFY(!menu.rightToLeft());
-    QCOMPARE(menu.interfaceLanguage(), 11);
   }
 
   void rightToLeftForArabic() {
     ContextMenu menu;
     QFont font = QApplication::font();
     font.setPixelSize(17);
-    menu.Rebuild(6, font);
+    RebuildContextMenu(&menu, 6, font);
     QVERIFY(menu.rightToLeft());
     QCOMPARE(menu.layoutDirection(), Qt::RightToLeft);
     QCOMPARE(menu.font().pixelSize(), 17);
     QCOMPARE(menu.Item(kCommandPaste)->text(), QStringLiteral("لصق"));
-    menu.Rebuild(1, QApplication::font());
+    RebuildContextMenu(&menu, 1, QApplication::font());
     QVERIFY(!menu.rightToLeft());
     QCOMPARE(menu.layoutDirection(), Qt::LeftToRight);
   }
 
   void widestItemSetsTheWidth() {
     ContextMenu menu;
-    menu.Rebuild(4, QApplication::font());
+    RebuildContextMenu(&menu, 4, QApplication::font());
     const QFontMetrics metrics(menu.font());
     const int widest = metrics.horizontalAdvance(InterfaceText(MENU_ADD_TO_FILTERED, 4));
     QVERIFY(menu.sizeHint().width() >= widest + menu.CheckAreaWidth());
@@ -97,11 +96,11 @@ class ContextMenuTest : public QObject {
 
   void textStandsBesideTheCheckArea() {
     ContextMenu menu;
-    menu.Rebuild(1, QApplication::font());
+    RebuildContextMenu(&menu, 1, QApplication::font());
     const QPair<int, int> left = InkColumns(menu, kCommandCopy, false, true);
     QVERIFY(left.first >= menu.CheckAreaWidth());
     QVERIFY(left.second < 100);
-    menu.Rebuild(6, QApplication::font());
+    RebuildContextMenu(&menu, 6, QApplication::font());
     const QPair<int, int> right = InkColumns(menu, kCommandCopy, false, true);
     QVERIFY(right.second < 200 - menu.CheckAreaWidth());
     QVERIFY(right.first > 100);
@@ -109,7 +108,7 @@ class ContextMenuTest : public QObject {
 
   void greyedItemsAreEmbossedUnlessChosen() {
     ContextMenu menu;
-    menu.Rebuild(1, QApplication::font());
+    RebuildContextMenu(&menu, 1, QApplication::font());
     // The light copy one pixel right of the dark one reaches one column
     // further than the text of an enabled item.
     const QPair<int, int> normal = InkColumns(menu, kCommandCut, false, true);

@@ -1,5 +1,7 @@
 #include "ui/interface_language.h"
 
+#include "controls/context_menu.h"
+
 #include "engine/script_class.h"
 #include "ui/interface_texts.h"
 
@@ -82,5 +84,15 @@ int InterfaceScriptClass(int language) {
 }
 
 bool IsRightToLeftInterface(int language) { return IsRightToLeft(language); }
+
+void RebuildContextMenu(ContextMenu* menu, int language, const QFont& font) {
+  ContextMenuTexts texts;
+  texts.add_to_filtered = InterfaceText(MENU_ADD_TO_FILTERED, language);
+  texts.copy = InterfaceText(MENU_COPY, language);
+  texts.cut = InterfaceText(MENU_CUT, language);
+  texts.paste = InterfaceText(MENU_PASTE, language);
+  texts.select_all = InterfaceText(MENU_SELECT_ALL, language);
+  menu->Rebuild(texts, font, IsRightToLeftInterface(language));
+}
 
 }  // namespace quillon

@@ -13,9 +13,12 @@
 #ifndef QUILLON_UI_INTERFACE_LANGUAGE_H_
 #define QUILLON_UI_INTERFACE_LANGUAGE_H_
 
+#include <QFont>
 #include <QString>
 
 namespace quillon {
+
+class ContextMenu;
 
 constexpr int kLanguageCount = 27;
 // Bit (id - 1) set: language id can be chosen as the interface language.
@@ -85,6 +88,10 @@ int InterfaceScriptClass(int language);
 
 // True for the languages whose interface is mirrored: 6, 14 and 24.
 bool IsRightToLeftInterface(int language);
+
+// Refills the shared context menu with its texts in `language`, drawn with
+// `font` and mirrored for the right-to-left languages.
+void RebuildContextMenu(ContextMenu* menu, int language, const QFont& font);
 
 }  // namespace quillon
 

@@ -15,7 +15,7 @@
 #include "controls/code_page_text.h"
 #include "engine/script_class.h"
 #include "controls/clipboard_export.h"
-#include "views/list_context_menu.h"
+#include "controls/context_menu.h"
 
 namespace quillon {
 
@@ -119,17 +119,23 @@ void HeadwordListBox::AddSelectedRowToFiltered() {
   if (row >= 0) emit addToFilteredRequested(RowHeadwordOf(row));
 }
 
-void HeadwordListBox::FillContextMenu(QMenu* menu) {
-  const bool has_row = selectedRow() >= 0;
-  const ListContextMenu actions = FillListContextMenu(menu, has_row, has_row);
-  connect(actions.add_to_filtered, &QAction::triggered, this, &HeadwordListBox::AddSelectedRowToFiltered);
-  connect(actions.copy, &QAction::triggered, this, &HeadwordListBox::CopySelectedRow);
+void HeadwordListBox::PrepareContextMenu(ContextMenu* menu) const {
+  if (selectedRow() >= 0) {
+    menu->EnableOnly({kCommandAddToFiltered, kCommandCopy});
+  } else {
+    menu->EnableOnly({});
+  }
+}
+
+void HeadwordListBox::RunContextCommand(int command) {
+  if (command == kCommandAddToFiltered) AddSelectedRowToFiltered();
+  if (command == kCommandCopy) CopySelectedRow();
 }
 
 void HeadwordListBox::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu menu(this);
-  FillContextMenu(&menu);
-  menu.exec(event->globalPos());
+  ContextMenu* menu = ContextMenu::SharedOrOwn(context_menu_, &own_menu_, this);
+  PrepareContextMenu(menu);
+  RunContextCommand(menu->Track(event->globalPos()));
 }
 
 void HeadwordListBox::SetLanguageId(int language) {

@@ -42,6 +42,8 @@ class QMenu;
 
 namespace quillon {
 
+class ContextMenu;
+
 class HeadwordListBox : public QListWidget {
   Q_OBJECT
 
@@ -71,9 +73,14 @@ class HeadwordListBox : public QListWidget {
   // without one.
   void CopySelectedRow();
   void AddSelectedRowToFiltered();
-  // The context menu: the lists' five commands, the two above live while
-  // a row is selected.
-  void FillContextMenu(QMenu* menu);
+  // The shared context menu (the window's, in the interface language);
+  // without one the list opens an English menu of its own.
+  void SetContextMenu(ContextMenu* menu) { context_menu_ = menu; }
+  // Of the menu's commands "Add to filtered" and the copy are live, while a
+  // row is selected.
+  void PrepareContextMenu(ContextMenu* menu) const;
+  // Carries out a command chosen in the menu.
+  void RunContextCommand(int command);
 
   // Dictionary language of the rows; right-to-left languages right-align them.
   int languageId() const { return language_id_; }
@@ -147,6 +154,8 @@ class HeadwordListBox : public QListWidget {
   int max_visible_rows_ = 0;  // 0: no cap
   int row_height_ = 1;
   int wanted_top_ = 0;  // the top row last asked for, kept while the list cannot show it yet
+  ContextMenu* context_menu_ = nullptr;  // the window's, when it gave one
+  ContextMenu* own_menu_ = nullptr;      // else this list's own
 };
 
 }  // namespace quillon

@@ -11,6 +11,7 @@
 #include <QTest>
 #include <QWheelEvent>
 
+#include "controls/context_menu.h"
 #include "views/page_tab_ctrl.h"
 
 namespace quillon {
@@ -81,22 +82,22 @@ class HeadwordListBoxTest : public QObject {
 
   void MenuIsLiveOnlyWithASelectedRow_data() {
     QTest::addColumn<int>("selected");
-    QTest::addColumn<QList<bool>>("enabled");  // in the menu's order
-    QTest::newRow("no row") << -1 << QList<bool>{false, false, false, false, false};
-    QTest::newRow("a row") << 1 << QList<bool>{true, false, true, false, false};
+    QTest::addColumn<QList<int>>("live");  // the commands that are live
+    QTest::newRow("no row") << -1 << QList<int>{};
+    QTest::newRow("a row") << 1 << QList<int>{kCommandAddToFiltered, kCommandCopy};
   }
   void MenuIsLiveOnlyWithASelectedRow() {
     QFETCH(int, selected);
-    QFETCH(QList<bool>, enabled);
+    QFETCH(QList<int>, live);
     list_->SetRows({QStringLiteral("dog"), QStringLiteral("R&D")});
     list_->SelectRow(selected);
-    QMenu menu;
-    list_->FillContextMenu(&menu);
-    QList<bool> states;
-    for (QAction* action : menu.actions()) states << action->isEnabled();
-    QCOMPARE(states, enabled);
-    QCOMPARE(menu.actions().at(0)->text(), QStringLiteral("Add to filtered"));
-    QCOMPARE(menu.actions().at(2)->text(), QStringLiteral("Copy to clipboard"));
+    ContextMenu menu;
+    list_->PrepareContextMenu(&menu);
+    QList<int> commands;
+    for (QAction* action : menu.actions()) {
+      if (action->isEnabled() && !action->isSeparator()) commands << ContextMenu::CommandOf(action);
+    }
+    QCOMPARE(commands, live);
   }
 
   void RowHeadwordIsTheRowTextInItsCodePage() {

@@ -12,8 +12,8 @@
 #include <cmath>
 
 #include "controls/clipboard_export.h"
+#include "controls/context_menu.h"
 #include "engine/script_class.h"
-#include "views/list_context_menu.h"
 
 namespace quillon {
 
@@ -93,9 +93,16 @@ bool ReportListCtrl::CopyFocusedRow() {
   return true;
 }
 
-void ReportListCtrl::FillContextMenu(QMenu* menu) {
-  const ListContextMenu actions = FillListContextMenu(menu, /*add_enabled=*/false, focusedRow() >= 0);
-  connect(actions.copy, &QAction::triggered, this, &ReportListCtrl::CopyFocusedRow);
+void ReportListCtrl::PrepareContextMenu(ContextMenu* menu) const {
+  if (focusedRow() >= 0) {
+    menu->EnableOnly({kCommandCopy});
+  } else {
+    menu->EnableOnly({});
+  }
+}
+
+void ReportListCtrl::RunContextCommand(int command) {
+  if (command == kCommandCopy) CopyFocusedRow();
 }
 
 QFont ReportListCtrl::RowFont() const { return row_font_ ? *row_font_ : font(); }
@@ -177,9 +184,9 @@ void ReportListCtrl::mousePressEvent(QMouseEvent* event) {
 }
 
 void ReportListCtrl::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu menu(this);
-  FillContextMenu(&menu);
-  menu.exec(event->globalPos());
+  ContextMenu* menu = ContextMenu::SharedOrOwn(context_menu_, &own_menu_, this);
+  PrepareContextMenu(menu);
+  RunContextCommand(menu->Track(event->globalPos()));
 }
 
 void ReportListCtrl::changeEvent(QEvent* event) {

@@ -30,6 +30,8 @@ class QMenu;
 
 namespace quillon {
 
+class ContextMenu;
+
 class ReportListCtrl : public QTreeWidget {
   Q_OBJECT
 
@@ -71,10 +73,14 @@ class ReportListCtrl : public QTreeWidget {
   // it: a text cut off by its column or by the list's edge gets a tip.
   std::optional<TitleTip::Item> TitleTipItemAt(const QPoint& point) const;
 
-  // The context menu's commands, in their order: "Add to filtered", "Cut",
-  // "Copy to clipboard", "Paste", "Select all"; only the copy is live, and
-  // only while a row is focused.
-  void FillContextMenu(QMenu* menu);
+  // The shared context menu (the window's, in the interface language);
+  // without one the list opens an English menu of its own.
+  void SetContextMenu(ContextMenu* menu) { context_menu_ = menu; }
+  // Of the menu's commands only the copy is live, and only while a row is
+  // focused.
+  void PrepareContextMenu(ContextMenu* menu) const;
+  // Carries out a command chosen in the menu.
+  void RunContextCommand(int command);
 
  protected:
   void drawRow(QPainter* painter, const QStyleOptionViewItem& option, const QModelIndex& index) const override;
@@ -93,6 +99,8 @@ class ReportListCtrl : public QTreeWidget {
 
   int language_id_ = 0;
   std::optional<QFont> row_font_;
+  ContextMenu* context_menu_ = nullptr;  // the window's, when it gave one
+  ContextMenu* own_menu_ = nullptr;      // else this list's own
 };
 
 }  // namespace quillon

@@ -4,6 +4,8 @@
 
 #include "views/report_list_ctrl.h"
 
+#include "controls/context_menu.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -179,27 +181,19 @@ void ReportListCtrlTest::copyCarriesRichTextOfTheListLanguage() {
 
 void ReportListCtrlTest::contextMenuOnlyCopyIsLive() {
   list_->setCurrentItem(nullptr);
-  auto actions_of = [this] {
-    auto menu = std::make_unique<QMenu>();
-    list_->FillContextMenu(menu.get());
-    return menu;
-  };
-  {
-    const auto menu = actions_of();
-    QStringList texts;
-    for (QAction* action : menu->actions()) {
-      texts << action->text();
-      QVERIFY2(!action->isEnabled(), qPrintable(action->text()));  // nothing focused yet
+  ContextMenu menu;
+  auto live = [&menu] {
+    QList<int> commands;
+    for (QAction* action : menu.actions()) {
+      if (action->isEnabled() && !action->isSeparator()) commands << ContextMenu::CommandOf(action);
     }
-    QCOMPARE(texts, (QStringList{"Add to filtered", "Cut", "Copy to clipboard", "Paste", "Select all"}));
-  }
+    return commands;
+  };
+  list_->PrepareContextMenu(&menu);
+  QCOMPARE(live(), QList<int>{});  // nothing focused yet
   list_->setCurrentItem(list_->topLevelItem(1));
-  const auto menu = actions_of();
-  for (QAction* action : menu->actions()) {
-    QCOMPARE(action->isEnabled(), action->text() == "Copy to clipboard");
-  }
-  menu->actions()[2]->trigger();
-  QCOMPARE(QGuiApplication::clipboard()->text(), QString("armut"));
+  list_->PrepareContextMenu(&menu);
+  QCOMPARE(live(), QList<int>{kCommandCopy});
 }
 
 void ReportListCtrlTest::lastColumnFillsTheWidth() {

@@ -4,6 +4,8 @@
 
 #include "views/word_list_page.h"
 
+#include "controls/context_menu.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMenu>
@@ -362,13 +364,9 @@ void WordListPageTest::menuCommandsTakeTheRowsFullHeadword() {
   std::vector<std::string> added;
   connect(list, &HeadwordListBox::addToFilteredRequested, this,
           [&added](const std::string& headword) { added.push_back(headword); });
-  QMenu menu;
-  list->FillContextMenu(&menu);
-  const QList<QAction*> actions = menu.actions();
-  QCOMPARE(actions.size(), 5);
-  actions.at(0)->trigger();  // "Add to filtered"
+  list->RunContextCommand(kCommandAddToFiltered);
   QCOMPARE(added, std::vector<std::string>{"run: slow"});
-  actions.at(2)->trigger();  // "Copy to clipboard"
+  list->RunContextCommand(kCommandCopy);
   QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("run: slow"));
 }
 

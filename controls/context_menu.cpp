@@ -1,10 +1,10 @@
-#include "ui/context_menu.h"
+#include "controls/context_menu.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <QProxyStyle>
 #include <QStyleOptionMenuItem>
 
-#include "ui/interface_language.h"
 
 namespace quillon {
 
@@ -80,24 +80,37 @@ class ContextMenuStyle : public QProxyStyle {
 
 namespace {
 
-struct MenuEntry {
-  int command;  // kCommandNone: a separator
-  InterfaceTextId text;
-};
-
-// The order of the items as the user sees them.
-constexpr MenuEntry kEntries[] = {
-    {kCommandAddToFiltered, MENU_ADD_TO_FILTERED}, {kCommandNone, MENU_ADD_TO_FILTERED},
-    {kCommandCopy, MENU_COPY},                     {kCommandCut, MENU_CUT},
-    {kCommandPaste, MENU_PASTE},                   {kCommandNone, MENU_ADD_TO_FILTERED},
-    {kCommandSelectAll, MENU_SELECT_ALL},
-};
+// The items in the order the user sees them; kCommandNone is a separator.
+constexpr int kOrder[] = {kCommandAddToFiltered, kCommandNone, kCommandCopy,     kCommandCut,
+                          kCommandPaste,         kCommandNone, kCommandSelectAll};
 
 }  // namespace
+
+ContextMenuTexts ContextMenuTexts::English() {
+  // As the English interface names them.
+  return {QStringLiteral("Add to Filtered"), QStringLiteral("Copy"), QStringLiteral("Cut"), QStringLiteral("Paste"),
+          QStringLiteral("Select all")};
+}
+
+const QString& ContextMenuTexts::Of(int command) const {
+  switch (command) {
+    case kCommandAddToFiltered:
+      return add_to_filtered;
+    case kCommandCopy:
+      return copy;
+    case kCommandCut:
+      return cut;
+    case kCommandPaste:
+      return paste;
+    default:
+      return select_all;
+  }
+}
 
 ContextMenu::ContextMenu(QWidget* parent) : QMenu(parent), style_(std::make_unique<ContextMenuStyle>(this)) {
   setObjectName(QStringLiteral("contextMenu"));
   setStyle(style_.get());
+  Rebuild(ContextMenuTexts::English(), font(), false);
 }
 
 ContextMenu::~ContextMenu() {
@@ -105,19 +118,25 @@ ContextMenu::~ContextMenu() {
   setStyle(nullptr);
 }
 
-void ContextMenu::Rebuild(int interface_language, const QFont& font) {
-  interface_language_ = interface_language;
-  right_to_left_ = IsRightToLeftInterface(interface_language);
+void ContextMenu::Rebuild(const ContextMenuTexts& texts, const QFont& font, bool right_to_left) {
+  right_to_left_ = right_to_left;
   clear();
   setFont(font);
   setLayoutDirection(right_to_left_ ? Qt::RightToLeft : Qt::LeftToRight);
-  for (const MenuEntry& entry : kEntries) {
-    if (entry.command == kCommandNone) {
+  for (const int command : kOrder) {
+    if (command == kCommandNone) {
       addSeparator();
       continue;
     }
-    QAction* action = addAction(InterfaceText(entry.text, interface_language));
-    action->setData(entry.command);
+    addAction(texts.Of(command))->setData(command);
+  }
+}
+
+void ContextMenu::EnableOnly(std::initializer_list<int> live) {
+  for (QAction* action : actions()) {
+    if (action->isSeparator()) continue;
+    const int command = action->data().toInt();
+    action->setEnabled(std::find(live.begin(), live.end(), command) != live.end());
   }
 }
 
@@ -137,6 +156,12 @@ int ContextMenu::CommandOf(const QAction* action) {
 }
 
 int ContextMenu::Track(const QPoint& global_position) { return CommandOf(exec(global_position)); }
+
+ContextMenu* ContextMenu::SharedOrOwn(ContextMenu* shared, ContextMenu** own, QWidget* owner) {
+  if (shared != nullptr) return shared;
+  if (*own == nullptr) *own = new ContextMenu(owner);
+  return *own;
+}
 
 int ContextMenu::CheckAreaWidth() const {
   return style_->pixelMetric(QStyle::PM_IndicatorWidth, nullptr, this) + 4;
