@@ -42,7 +42,7 @@ const InterfaceTextRow kInterfaceTextRows[kInterfaceLanguageCount] = {
       "Recortar", "Colar", "Selecionar tudo", "Genérico", "Estados Unidos 101", "EUA - Internacional",
       "Turco (tipo Q)", "Turco (tipo F)"}},
     {8,  // Hungarian
-     {"Fő", "Szűrt", "Lekérdezés", "Forrásszöveg", "Fordítás", "Kezelőfelület nyelve", "OK", "Mégse",
+     {"Főlista", "Szűrt", "Lekérdezés", "Forrásszöveg", "Fordítás", "Kezelőfelület nyelve", "OK", "Mégse",
       "Billentyűzetkiosztás", "Forrásnyelv", "Célnyelv", "Irányváltás", "Virtuális billentyűzet",
       "Tulajdonságok", "Súgó", "Névjegy...", "Kilépés", "Hozzáadás a szűrtekhez", "Másolás", "Kivágás",
       "Beillesztés", "Az összes kijelölése", "Általános", "Egyesült Államok 101", "USA - nemzetközi",
