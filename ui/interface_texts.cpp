@@ -42,7 +42,7 @@ const InterfaceTextRow kInterfaceTextRows[kInterfaceLanguageCount] = {
       "Recortar", "Colar", "Selecionar tudo", "Genérico", "Estados Unidos 101", "EUA - Internacional",
       "Turco (tipo Q)", "Turco (tipo F)"}},
     {8,  // Hungarian
-     {"Fő", "Szűrt", "Lekérdezés", "Forrásszöveg", "Fordítás", "Kezelőfelület nyelve", "OK", "Mégse",
+     {"Főlista", "Szűrt", "Lekérdezés", "Forrásszöveg", "Fordítás", "Kezelőfelület nyelve", "OK", "Mégse",
       "Billentyűzetkiosztás", "Forrásnyelv", "Célnyelv", "Irányváltás", "Virtuális billentyűzet",
       "Tulajdonságok", "Súgó", "Névjegy...", "Kilépés", "Hozzáadás a szűrtekhez", "Másolás", "Kivágás",
       "Beillesztés", "Az összes kijelölése", "Általános", "Egyesült Államok 101", "USA - nemzetközi",
@@ -96,12 +96,12 @@ const InterfaceTextRow kInterfaceTextRows[kInterfaceLanguageCount] = {
     {18,  // Romanian
      {"Principal", "Filtrate", "Interogare", "Text sursă", "Traducere", "Limba interfeței", "OK", "Anulare",
       "Aspect tastatură", "Limba sursă", "Limba țintă", "Schimbă direcția", "Tastatură virtuală",
-      "Proprietăți", "Ajutor", "Despre...", "Ieșire", "Adaugă la filtrate", "Copiere", "Decupare", "Lipire",
-      "Selectează tot", "Generică", "Statele Unite 101", "SUA - internațională", "Turcă (tip Q)",
+      "Proprietăți", "Ajutor", "Despre...", "Ieșire", "Adăugare la filtrate", "Copiere", "Decupare", "Lipire",
+      "Selectare totală", "Generică", "Statele Unite 101", "SUA - internațională", "Turcă (tip Q)",
       "Turcă (tip F)"}},
     {19,  // Albanian
-     {"Kryesore", "Të filtruara", "Kërkim", "Teksti burim", "Përkthimi", "Gjuha e ndërfaqes", "OK", "Anulo",
-      "Paraqitja e tastierës", "Gjuha burim", "Gjuha e synuar", "Ndrysho drejtimin", "Tastierë virtuale",
+     {"Kryesore", "Të filtruara", "Kërkim", "Teksti burimor", "Përkthimi", "Gjuha e ndërfaqes", "OK", "Anulo",
+      "Paraqitja e tastierës", "Gjuha burimore", "Gjuha e synuar", "Ndrysho drejtimin", "Tastierë virtuale",
       "Vetitë", "Ndihmë", "Rreth...", "Dalje", "Shto te të filtruarat", "Kopjo", "Prit", "Ngjit",
       "Përzgjidh të gjitha", "E përgjithshme", "Shtetet e Bashkuara 101", "SHBA - ndërkombëtare",
       "Turqisht (tipi Q)", "Turqisht (tipi F)"}},
