@@ -25,7 +25,7 @@ const InterfaceTextRow kInterfaceTextRows[kInterfaceLanguageCount] = {
       "Копировать", "Вырезать", "Вставить", "Выделить всё", "Обычная", "США 101", "США (международная)",
       "Турецкая Q", "Турецкая F"}},
     {4,  // German
-     {"Haupt", "Gefiltert", "Abfrage", "Quelltext", "Übersetzung", "Oberflächensprache", "OK", "Abbrechen",
+     {"Hauptliste", "Gefiltert", "Abfrage", "Quelltext", "Übersetzung", "Oberflächensprache", "OK", "Abbrechen",
       "Tastaturlayout", "Quellsprache", "Zielsprache", "Richtung ändern", "Virtuelle Tastatur",
       "Eigenschaften", "Hilfe", "Info...", "Beenden", "Zu Gefiltert hinzufügen", "Kopieren", "Ausschneiden",
       "Einfügen", "Alles markieren", "Generisch", "Englisch(USA) 101", "Englisch(USA-Internat.)",
