@@ -9,6 +9,8 @@
 #include <new>
 #include <system_error>
 
+#include "engine/huffman_tree.h"
+
 namespace quillon {
 
 Status BitReader::Open(const std::string& path) {
@@ -124,7 +126,7 @@ BitAddress BitReader::Tell() {
   return static_cast<BitAddress>(pos_) | (static_cast<uint32_t>(8 - bits_left_) << form_.bit_index_shift);
 }
 
-int BitReader::DecodeSlow(const HuffmanTree& tree) {
+int BitReader::Decode(const HuffmanTree& tree) {
   if (tree.nodes_.empty()) return -1;
   // Resolve the next eight bits through the tree's lookup table. Bits past
   // the end of the file read as zero; consuming any of them is an overrun.

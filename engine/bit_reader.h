@@ -26,10 +26,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/huffman_tree.h"
 #include "engine/status.h"
 
 namespace quillon {
+
+class HuffmanTree;
 
 using BitAddress = uint32_t;
 
@@ -88,57 +89,14 @@ class BitReader {
   bool CheckMagic(const char magic[4]);
   // The address of the next unread bit (moves on first when bits left is 0).
   BitAddress Tell();
-  // REQUIRES: 1 <= n <= 24. The next n bits, most significant first, without
-  // moving; bits past the end of the file read as 0.
-  unsigned PeekBits(int n) const {
-    const uint64_t byte = pos_ + (bits_left_ == 0 ? 1 : 0);
-    const unsigned used = bits_left_ == 0 ? 0u : 8u - static_cast<unsigned>(bits_left_);
-    const auto* p = reinterpret_cast<const unsigned char*>(data_.data());
-    uint32_t v = 0;
-    if (byte + 3 < data_.size()) {
-      v = uint32_t{p[byte]} << 24 | uint32_t{p[byte + 1]} << 16 | uint32_t{p[byte + 2]} << 8 | p[byte + 3];
-    } else {
-      for (uint64_t i = byte; i < byte + 4; ++i) v = v << 8 | (i < data_.size() ? p[i] : 0u);
-    }
-    // used <= 7 and n <= 24: the bits wanted lie within the 32 read.
-    return (v << used) >> (32 - n);
-  }
-  // Moves on n bits; moving past the end of the file sets overrun().
-  void SkipBits(unsigned n) {
-    const uint64_t next = pos_ * 8 + (8 - static_cast<unsigned>(bits_left_)) + n;
-    if (next > data_.size() * 8) overrun_ = true;
-    pos_ = next / 8;
-    bits_left_ = 8 - static_cast<int>(next % 8);
-  }
-  // One symbol of tree, through its lookup table (see huffman_tree.h).
-  // Returns -1 when the walk ran past the end of the file, or overrun() was
-  // already set. Inline: a headword costs a dozen of these, and the common
-  // case, a short code with two bytes of the file ahead, is a few operations.
-  int Decode(const HuffmanTree& tree) {
-    const uint64_t byte = pos_ + (bits_left_ == 0 ? 1 : 0);
-    if (byte + 1 < data_.size() && !overrun_ && !tree.nodes_.empty()) {
-      const unsigned used = bits_left_ == 0 ? 0u : 8u - static_cast<unsigned>(bits_left_);
-      const auto* p = reinterpret_cast<const unsigned char*>(data_.data()) + byte;
-      const unsigned window = ((static_cast<unsigned>(p[0]) << 8 | p[1]) >> (8 - used)) & 0xFFu;
-      const HuffmanTree::Lookup lookup = tree.lookup_[window];
-      if (lookup.code < 256) {
-        // Ends within the two bytes read, so never past the end of the file.
-        const unsigned next = used + lookup.bits;
-        pos_ = byte + (next >> 3);
-        bits_left_ = 8 - static_cast<int>(next & 7u);
-        return lookup.code;
-      }
-    }
-    return DecodeSlow(tree);
-  }
+  // One symbol of tree: walks from the root, one bit per step.
+  // Returns -1 when the walk ran past the end of the file.
+  int Decode(const HuffmanTree& tree);
 
   bool overrun() const { return overrun_; }
   void ClearOverrun() { overrun_ = false; }
 
  private:
-  // Decode for long codes, the last bytes of the file and empty trees.
-  int DecodeSlow(const HuffmanTree& tree);
-
   // The current byte, or 0 (and overrun) past the end of the file.
   unsigned CurrentByte() {
     if (pos_ < data_.size()) return static_cast<unsigned char>(data_[pos_]);

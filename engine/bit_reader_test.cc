@@ -153,36 +153,5 @@ TEST(BitReaderTest, DecodeWalksTheTreeOneBitPerLevel) {
   EXPECT_EQ(reader.Decode(tree), -1);  // past the end
 }
 
-TEST(BitReaderTest, PeekAndSkipMatchTheModelAndStopAtTheEnd) {
-  const std::string bytes = RandomBytes(9, 7);
-  BitModel model(bytes);
-  BitReader reader;
-  reader.OpenBytes(bytes);
-  reader.Seek(0);
-  // Every width at every bit where it still lies inside the file; the
-  // reader's position also comes from ReadBits, which leaves bits left 0.
-  for (uint64_t bit = 0; bit + 24 <= bytes.size() * 8; ++bit) {
-    for (int n : {1, 7, 12, 24}) {
-      model.Seek(bit);
-      ASSERT_EQ(reader.PeekBits(n), model.Read(n)) << "bit " << bit << " width " << n;
-    }
-    if (bit % 2 == 0) {
-      reader.SkipBits(1);
-    } else {
-      reader.ReadBits(1);
-    }
-  }
-  EXPECT_FALSE(reader.overrun());
-  // Near the end: the bits past it read as zeros, and only moving past it
-  // counts as an overrun.
-  reader.Seek(8);  // byte 8, the last
-  EXPECT_EQ(reader.PeekBits(12), static_cast<unsigned>(static_cast<unsigned char>(bytes[8])) << 4);
-  reader.SkipBits(8);
-  EXPECT_FALSE(reader.overrun());
-  EXPECT_EQ(reader.PeekBits(24), 0u);
-  reader.SkipBits(1);
-  EXPECT_TRUE(reader.overrun());
-}
-
 }  // namespace
 }  // namespace quillon

@@ -89,7 +89,6 @@ Status HeadwordIndex::ReadTables() {
 
   max_length_ = static_cast<int>(reader_.ReadBits(8));
   if (!(s = char_tree_.Read(&reader_)).ok()) return s.WithContext("character tree");
-  char_tree_.BuildRunTable();
   if (!(s = length_tree_.Read(&reader_)).ok()) return s.WithContext("length tree");
   if (!(s = prefix_tree_.Read(&reader_)).ok()) return s.WithContext("prefix tree");
   if (blocks_.flags & kFlagTokenTable) {
@@ -152,30 +151,10 @@ bool HeadwordIndex::DecodeNext() {
   if (p > current_length_) return false;
   const int k = reader_.Decode(length_tree_);
   if (k < 0) return false;
-  // The k items, several per lookup where the character codes are short.
   int w = p;
-  for (int j = 0; j < k;) {
-    const HuffmanTree::Run& run = char_tree_.RunAt(reader_.PeekBits(HuffmanTree::kRunBits));
-    int s;
-    if (run.count == 0) {
-      // A code longer than the window: this one symbol the long way.
-      s = reader_.Decode(char_tree_);
-      ++j;
-      if (s <= 0) return false;
-    } else {
-      // Takes the window's symbols up to the k-th item or a token escape,
-      // then moves on by the bits of those taken.
-      int m = 0;
-      for (;;) {
-        s = run.symbols[m++];
-        ++j;
-        if (s == 0) return false;
-        if (static_cast<unsigned>(s) == kTokenEscape || m == run.count || j == k) break;
-        if (w >= max_length_) return false;
-        current_[w++] = static_cast<char>(s);
-      }
-      reader_.SkipBits(run.ends[m - 1]);
-    }
+  for (int j = 0; j < k; ++j) {
+    const int s = reader_.Decode(char_tree_);
+    if (s <= 0) return false;
     if (static_cast<unsigned>(s) == kTokenEscape) {
       const int t = reader_.Decode(token_tree_);
       if (t < 0 || static_cast<size_t>(t) >= tokens_.size()) return false;

@@ -21,7 +21,6 @@ Status HuffmanTree::Read(BitReader* reader) {
   }
   if (reader->overrun()) {
     nodes_.clear();
-    runs_.clear();
     return Status::Corruption("Huffman tree runs past the end of the file");
   }
   return Assign(std::move(nodes));
@@ -31,7 +30,6 @@ Status HuffmanTree::Assign(std::vector<Node> nodes) {
   nodes_ = std::move(nodes);
   root_ = static_cast<uint16_t>(256 + nodes_.size() - 1);
   Status s = Validate();
-  runs_.clear();
   if (!s.ok()) {
     nodes_.clear();
     return s;
@@ -50,55 +48,6 @@ void HuffmanTree::BuildLookup() {
       ++bits;
     }
     lookup_[window] = {static_cast<uint16_t>(code), bits};
-  }
-}
-
-void HuffmanTree::BuildRunTable() {
-  runs_.clear();
-  if (nodes_.empty()) return;
-  constexpr unsigned kWindows = 1u << kRunBits;
-  // The first code of every window: (length << 8) | symbol, or 0 where the
-  // code is longer than the window. Filled leaf by leaf from a walk of the
-  // tree, which Validate() has proved free of loops.
-  std::vector<uint16_t> first(kWindows, 0);
-  struct Pending {
-    unsigned code, node, depth;
-  };
-  std::vector<Pending> pending{{0, root_ - 256u, 0}};
-  while (!pending.empty()) {
-    const Pending at = pending.back();
-    pending.pop_back();
-    for (unsigned bit = 0; bit < 2; ++bit) {
-      const unsigned child = nodes_[at.node][bit];
-      const unsigned code = at.code << 1 | bit;
-      const unsigned depth = at.depth + 1;
-      if (depth > kRunBits) continue;
-      if (child >= 256) {
-        pending.push_back({code, child - 256u, depth});
-        continue;
-      }
-      const unsigned shift = kRunBits - depth;
-      for (unsigned w = code << shift; w < (code + 1) << shift; ++w) {
-        first[w] = static_cast<uint16_t>(depth << 8 | child);
-      }
-    }
-  }
-  // Then each window's codes one after another, while they end inside it:
-  // after `used` bits the next code is the first code of the rest shifted up,
-  // provided it does not reach into the zeros shifted in.
-  runs_.assign(kWindows, Run{});
-  for (unsigned w = 0; w < kWindows; ++w) {
-    Run& run = runs_[w];
-    unsigned used = 0;
-    while (run.count < kRunSymbols) {
-      const unsigned entry = first[(w << used) & (kWindows - 1)];
-      const unsigned length = entry >> 8;
-      if (length == 0 || used + length > kRunBits) break;
-      used += length;
-      run.symbols[run.count] = static_cast<uint8_t>(entry & 0xFF);
-      run.ends[run.count] = static_cast<uint8_t>(used);
-      ++run.count;
-    }
   }
 }
 

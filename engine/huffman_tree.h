@@ -17,12 +17,6 @@
 // or, for a code longer than eight bits, the node the walk has reached.
 // BitReader::Decode starts there; both ways decode every symbol alike.
 //
-// A tree that codes long runs of symbols (a headword's characters) can also
-// keep a run table, built on request: for each value of the next kRunBits
-// bits, the whole codes they hold, up to kRunSymbols of them, and where each
-// ends. A decoder then takes several symbols per lookup. Codes longer than
-// the window have no entry (count 0) and go the single-symbol way.
-//
 // Thread-safe once read: decoding only reads the tree.
 
 #ifndef QUILLON_ENGINE_HUFFMAN_TREE_H_
@@ -50,20 +44,6 @@ class HuffmanTree {
   // writer). Applies the same checks as Read().
   Status Assign(std::vector<Node> nodes);
 
-  static constexpr int kRunBits = 12;
-  static constexpr int kRunSymbols = 3;
-  struct Run {
-    uint8_t count;                 // whole codes in the window, 0 to kRunSymbols
-    uint8_t symbols[kRunSymbols];  // their symbols, in order
-    uint8_t ends[kRunSymbols];     // bits from the window's start to the end of each
-  };
-
-  // Builds the run table of a tree read or assigned without fault.
-  void BuildRunTable();
-  bool has_run_table() const { return !runs_.empty(); }
-  // REQUIRES: has_run_table(), window < 2^kRunBits.
-  const Run& RunAt(unsigned window) const { return runs_[window]; }
-
   bool empty() const { return nodes_.empty(); }
   uint16_t root() const { return root_; }
   const std::vector<Node>& nodes() const { return nodes_; }
@@ -83,7 +63,6 @@ class HuffmanTree {
   std::vector<Node> nodes_;
   uint16_t root_ = 0;
   std::array<Lookup, 256> lookup_{};
-  std::vector<Run> runs_;  // 2^kRunBits entries once built
 };
 
 }  // namespace quillon

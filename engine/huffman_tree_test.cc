@@ -2,9 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <random>
-#include <vector>
-
 #include "engine/bit_reader.h"
 #include "engine/test_bits.h"
 
@@ -70,88 +67,6 @@ TEST(HuffmanTreeTest, RejectsMalformedTrees) {
     reader.Seek(0);
     EXPECT_EQ(reader.Decode(tree), -1) << c.what;  // an unusable tree decodes nothing
   }
-}
-
-// A random full tree over `leaves` distinct symbols, numbered as the writer
-// numbers them: each node made from two earlier items, the root last.
-std::vector<HuffmanTree::Node> RandomTree(unsigned leaves, unsigned seed) {
-  std::mt19937 rng(seed);
-  std::vector<uint16_t> items;
-  for (unsigned s = 0; s < leaves; ++s) items.push_back(static_cast<uint16_t>(255 - s));
-  std::vector<HuffmanTree::Node> nodes;
-  while (items.size() > 1) {
-    HuffmanTree::Node node;
-    for (uint16_t& child : node) {
-      const size_t at = rng() % items.size();
-      child = items[at];
-      items.erase(items.begin() + static_cast<long>(at));
-    }
-    items.push_back(static_cast<uint16_t>(256 + nodes.size()));
-    nodes.push_back(node);
-  }
-  return nodes;
-}
-
-// A comb: every node has one leaf and one node below it, so codes grow by one
-// bit per symbol, far past the run window.
-std::vector<HuffmanTree::Node> CombTree(unsigned depth) {
-  std::vector<HuffmanTree::Node> nodes{{0, 1}};
-  for (unsigned k = 1; k < depth; ++k) {
-    nodes.push_back({static_cast<uint16_t>(k + 1), static_cast<uint16_t>(256 + k - 1)});
-  }
-  return nodes;
-}
-
-TEST(HuffmanTreeTest, RunTableHoldsTheCodesOfEachWindow) {
-  struct Case {
-    const char* what;
-    std::vector<HuffmanTree::Node> nodes;
-  };
-  const Case cases[] = {
-      {"one node", {{'x', 'y'}}},
-      {"stored shape", {{3, 4}, {0, 256}, {257, 255}}},
-      {"comb of 40 levels", CombTree(40)},
-      {"comb of 200 levels", CombTree(200)},
-      {"random, 3 symbols", RandomTree(3, 1)},
-      {"random, 40 symbols", RandomTree(40, 2)},
-      {"random, 256 symbols", RandomTree(256, 3)},
-      {"random, 256 symbols again", RandomTree(256, 4)},
-  };
-  constexpr unsigned kBits = HuffmanTree::kRunBits;
-  for (const Case& c : cases) {
-    HuffmanTree tree;
-    ASSERT_TRUE(tree.Assign(c.nodes).ok()) << c.what;
-    EXPECT_FALSE(tree.has_run_table()) << c.what;
-    tree.BuildRunTable();
-    ASSERT_TRUE(tree.has_run_table()) << c.what;
-    for (unsigned w = 0; w < (1u << kBits); ++w) {
-      // The model: walk the window's bits from the root, noting each code
-      // that ends inside it.
-      std::vector<unsigned> symbols, ends;
-      unsigned code = tree.root();
-      for (unsigned bit = 0; bit < kBits && symbols.size() < HuffmanTree::kRunSymbols; ++bit) {
-        code = tree.nodes()[code - 256][(w >> (kBits - 1 - bit)) & 1u];
-        if (code < 256) {
-          symbols.push_back(code);
-          ends.push_back(bit + 1);
-          code = tree.root();
-        }
-      }
-      const HuffmanTree::Run& run = tree.RunAt(w);
-      ASSERT_EQ(run.count, symbols.size()) << c.what << ", window " << w;
-      for (size_t k = 0; k < symbols.size(); ++k) {
-        ASSERT_EQ(run.symbols[k], symbols[k]) << c.what << ", window " << w;
-        ASSERT_EQ(run.ends[k], ends[k]) << c.what << ", window " << w;
-      }
-    }
-  }
-}
-
-TEST(HuffmanTreeTest, MalformedTreeHasNoRunTable) {
-  HuffmanTree tree;
-  ASSERT_FALSE(tree.Assign({{'a', 257}, {'b', 256}}).ok());
-  tree.BuildRunTable();
-  EXPECT_FALSE(tree.has_run_table());
 }
 
 }  // namespace
