@@ -21,21 +21,21 @@ bool IsDroppedByNormalisation(unsigned char c) {
   }
 }
 
-}  // namespace
-
-void NormaliseHeadword(char* text) {
-  // Dropping comes first, so input parentheses vanish while square brackets
-  // survive as parentheses.
-  char* out = text;
-  for (const char* in = text; *in != '\0'; ++in) {
-    if (!IsDroppedByNormalisation(static_cast<unsigned char>(*in))) *out++ = *in;
+// One pass from in to out (out may be in itself: it never runs ahead).
+// Whether a byte is dropped is decided on the byte as typed, so input
+// parentheses vanish while square brackets survive as parentheses.
+void NormaliseInto(const char* in, char* out) {
+  for (; *in != '\0'; ++in) {
+    const char c = *in;
+    if (IsDroppedByNormalisation(static_cast<unsigned char>(c))) continue;
+    *out++ = c == '[' ? '(' : c == ']' ? ')' : c;
   }
   *out = '\0';
-  for (char* p = text; *p != '\0'; ++p) {
-    if (*p == '[') *p = '(';
-    else if (*p == ']') *p = ')';
-  }
 }
+
+}  // namespace
+
+void NormaliseHeadword(char* text) { NormaliseInto(text, text); }
 
 Status HeadwordIndex::Open(const std::string& path, KeyComparator comparator) {
   Close();
@@ -226,8 +226,7 @@ void HeadwordIndex::Restore(const Snapshot& snapshot, const std::vector<char>& t
 }
 
 int HeadwordIndex::CompareNormalisedCurrent() {
-  std::memcpy(scratch_.data(), current_.data(), current_length_ + 1);
-  NormaliseHeadword(scratch_.data());
+  NormaliseInto(current_.data(), scratch_.data());
   return comparator_(query_.data(), scratch_.data());
 }
 
@@ -240,8 +239,7 @@ const HeadwordIndex::BlockStart* HeadwordIndex::FirstOfBlock(uint32_t b) {
   start.length = static_cast<uint32_t>(current_length_);
   start.after = reader_.Tell();
   block_texts_.append(current_.data(), current_length_ + 1);
-  std::memcpy(scratch_.data(), current_.data(), current_length_ + 1);
-  NormaliseHeadword(scratch_.data());
+  NormaliseInto(current_.data(), scratch_.data());
   block_texts_.append(scratch_.data(), std::strlen(scratch_.data()) + 1);
   return &start;
 }
