@@ -110,6 +110,17 @@ std::string DictionaryDatabase::GetHeadword(int32_t number, int language) {
   return ok ? std::string(buffer) : std::string(kError);
 }
 
+void DictionaryDatabase::VisitHeadwords(int language, uint32_t first, uint32_t count,
+                                        const std::function<bool(const char*)>& visit) {
+  char buffer[kHeadwordBufferSize];
+  std::lock_guard<std::mutex> guard(index_lock_);
+  HeadwordIndex& index = indexes_[Direction(language)];
+  for (uint32_t k = 0; k < count; ++k) {
+    const int32_t number = static_cast<int32_t>(first + k);
+    if (!visit(index.HeadwordAt(number, buffer) ? buffer : kError)) break;
+  }
+}
+
 int32_t DictionaryDatabase::FindEntry(const char* text, int language, bool exact) {
   if (text == nullptr) return -1;
   const int d = Direction(language);

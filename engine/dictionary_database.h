@@ -82,6 +82,13 @@ class DictionaryDatabase {
   // The headword, or "<Error>" for a number outside the index.
   std::string GetHeadword(int32_t number, int language);
 
+  // Calls visit on headwords first, first + 1, ... of language, in order,
+  // while it returns true, for at most count headwords, all under one hold
+  // of the index lock: a walk in order decodes one entry per headword and
+  // makes no string. A number outside the index is visited as "<Error>",
+  // as GetHeadword gives it. visit must not call the database.
+  void VisitHeadwords(int language, uint32_t first, uint32_t count, const std::function<bool(const char*)>& visit);
+
   // Exact: the number of the headword equal to text after upper-casing, or
   // -1. Nearest: the nearest headword's number, or -1 when it is not below
   // currentCount(). The text is cut to its first 255 bytes. -1 for a null text.

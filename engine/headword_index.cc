@@ -21,21 +21,21 @@ bool IsDroppedByNormalisation(unsigned char c) {
   }
 }
 
-}  // namespace
-
-void NormaliseHeadword(char* text) {
-  // Dropping comes first, so input parentheses vanish while square brackets
-  // survive as parentheses.
-  char* out = text;
-  for (const char* in = text; *in != '\0'; ++in) {
-    if (!IsDroppedByNormalisation(static_cast<unsigned char>(*in))) *out++ = *in;
+// One pass from in to out (out may be in itself: it never runs ahead).
+// Whether a byte is dropped is decided on the byte as typed, so input
+// parentheses vanish while square brackets survive as parentheses.
+void NormaliseInto(const char* in, char* out) {
+  for (; *in != '\0'; ++in) {
+    const char c = *in;
+    if (IsDroppedByNormalisation(static_cast<unsigned char>(c))) continue;
+    *out++ = c == '[' ? '(' : c == ']' ? ')' : c;
   }
   *out = '\0';
-  for (char* p = text; *p != '\0'; ++p) {
-    if (*p == '[') *p = '(';
-    else if (*p == ']') *p = ')';
-  }
 }
+
+}  // namespace
+
+void NormaliseHeadword(char* text) { NormaliseInto(text, text); }
 
 Status HeadwordIndex::Open(const std::string& path, KeyComparator comparator) {
   Close();
@@ -76,6 +76,9 @@ void HeadwordIndex::Close() {
   query_.clear();
   scratch_.clear();
   saved_.clear();
+  equal_.clear();
+  block_starts_.clear();
+  block_texts_.clear();
 }
 
 Status HeadwordIndex::ReadTables() {
@@ -109,6 +112,7 @@ Status HeadwordIndex::ReadTables() {
   current_.assign(kHeadwordBufferSize, '\0');
   current_length_ = 0;
   cursor_ = -1;
+  block_starts_.assign(blocks_.block_count, BlockStart());
   return Status::OK();
 }
 
@@ -222,9 +226,29 @@ void HeadwordIndex::Restore(const Snapshot& snapshot, const std::vector<char>& t
 }
 
 int HeadwordIndex::CompareNormalisedCurrent() {
-  std::memcpy(scratch_.data(), current_.data(), current_length_ + 1);
-  NormaliseHeadword(scratch_.data());
+  NormaliseInto(current_.data(), scratch_.data());
   return comparator_(query_.data(), scratch_.data());
+}
+
+const HeadwordIndex::BlockStart* HeadwordIndex::FirstOfBlock(uint32_t b) {
+  BlockStart& start = block_starts_[b];
+  if (start.text != BlockStart::kNotDecoded) return &start;
+  SeekBlock(b);
+  if (!DecodeEntries(1)) return nullptr;
+  start.text = static_cast<uint32_t>(block_texts_.size());
+  start.length = static_cast<uint32_t>(current_length_);
+  start.after = reader_.Tell();
+  block_texts_.append(current_.data(), current_length_ + 1);
+  NormaliseInto(current_.data(), scratch_.data());
+  block_texts_.append(scratch_.data(), std::strlen(scratch_.data()) + 1);
+  return &start;
+}
+
+void HeadwordIndex::ResumeAfter(const BlockStart& start) {
+  reader_.Seek(start.after);
+  at_block_start_ = false;
+  std::memcpy(current_.data(), RawText(start), start.length + 1);
+  current_length_ = static_cast<int>(start.length);
 }
 
 int32_t HeadwordIndex::FindHeadword(const char* query, char* out) {
@@ -241,9 +265,9 @@ int32_t HeadwordIndex::FindHeadword(const char* query, char* out) {
   for (;;) {
     mid = static_cast<uint16_t>((lo + hi) / 2);
     if (mid == lo) break;
-    SeekBlock(mid);
-    if (!DecodeEntries(1)) return -1;
-    const int c = CompareNormalisedCurrent();
+    const BlockStart* start = FirstOfBlock(mid);
+    if (start == nullptr) return -1;
+    const int c = comparator_(query_.data(), NormalisedText(*start));
     if (c > 0) {
       lo = mid;
     } else if (c < 0) {
@@ -251,22 +275,24 @@ int32_t HeadwordIndex::FindHeadword(const char* query, char* out) {
     } else {
       // Unless it is the query itself, a better match (byte-identical, or
       // equal under the comparator) may sit before it in the previous block.
-      if (std::strcmp(query, current_.data()) != 0 && mid > 0) --mid;
+      if (std::strcmp(query, RawText(*start)) != 0 && mid > 0) --mid;
       break;
     }
   }
 
-  // Scan the block for the first headword not below the query.
+  // Scan the block for the first headword not below the query, starting
+  // from its first headword as kept.
   uint32_t base = static_cast<uint32_t>(mid) << blocks_.block_shift;
   const uint32_t n = blocks_.EntriesInBlock(mid);
-  SeekBlock(mid);
-  uint32_t i = 0;
-  int c = 1;
-  while (i < n) {
+  const BlockStart* start = FirstOfBlock(mid);
+  if (start == nullptr) return -1;
+  ResumeAfter(*start);
+  uint32_t i = 1;
+  int c = comparator_(query_.data(), NormalisedText(*start));
+  while (c > 0 && i < n) {
     ++i;
     if (!DecodeEntries(1)) return -1;
     c = CompareNormalisedCurrent();
-    if (c <= 0) break;
   }
   // The whole block lies below the query: the answer is the next block's first.
   if (c > 0 && base + i < blocks_.entry_count) {

@@ -12,6 +12,13 @@
 // current-headword buffer, -1 when none. Walking forward decodes one entry per
 // step; any other jump costs at most one block.
 //
+// The nearest-headword search keeps each block's first headword, and its
+// normalised form, once it has decoded it: after a few searches the binary
+// search over the blocks decodes nothing, and the scan of a block starts
+// after its first entry. They are decoded on first use rather than at open,
+// so opening stays as cheap as reading the tables and a damaged block's first
+// entry fails the searches that reach it, as it always did, not the open.
+//
 // Not thread-safe: calls must not interleave (the database serialises them).
 
 #ifndef QUILLON_ENGINE_HEADWORD_INDEX_H_
@@ -95,6 +102,23 @@ class HeadwordIndex {
   // comparator_(normalised query, normalised copy of current_).
   int CompareNormalisedCurrent();
 
+  // Block b's first headword as the search keeps it: "raw\0normalised\0" at
+  // `text` in block_texts_, and where the block's second entry begins.
+  struct BlockStart {
+    static constexpr uint32_t kNotDecoded = UINT32_MAX;
+    uint32_t text = kNotDecoded;
+    uint32_t length = 0;  // of the raw headword
+    BitAddress after = 0;
+  };
+  // Block b's first headword, decoded on first use; null when the file is
+  // corrupt there (the cursor is then reset, as by a failed decode).
+  const BlockStart* FirstOfBlock(uint32_t b);
+  const char* RawText(const BlockStart& start) const { return block_texts_.data() + start.text; }
+  const char* NormalisedText(const BlockStart& start) const { return RawText(start) + start.length + 1; }
+  // Makes block b's first headword current, the reader positioned after it,
+  // as if it had just been decoded.
+  void ResumeAfter(const BlockStart& start);
+
   // A decoded entry that the exact-match scan may come back to: its place in
   // the scan, the reader position after it, and (in a buffer) its text.
   struct Snapshot {
@@ -125,6 +149,9 @@ class HeadwordIndex {
   std::vector<char> scratch_;  // normalised copy of a decoded headword
   std::vector<char> saved_;    // first of the run, during the exact-match scan
   std::vector<char> equal_;    // first equal under the comparator, during the scan
+
+  std::vector<BlockStart> block_starts_;  // one per block
+  std::string block_texts_;
 };
 
 }  // namespace quillon

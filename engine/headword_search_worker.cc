@@ -3,6 +3,9 @@
 
 #include "engine/headword_search_worker.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "engine/collation.h"
 #include "engine/dictionary_database.h"
 #include "engine/script_class.h"
@@ -20,23 +23,75 @@ std::string UpperCased(int language, std::string text) {
   return text;
 }
 
+// Whether fold(stored), byte by byte, contains upper, an upper-cased text;
+// fold is the language's upper-case table. The same as upper-casing a copy of
+// stored and finding upper in it (the tables map each byte to one byte), but
+// without the copy.
+bool ContainsFolded(const char* stored, size_t length, const std::string& upper, const uint8_t* fold) {
+  const size_t n = upper.size();
+  if (n == 0) return true;
+  if (n > length) return false;
+  const auto* s = reinterpret_cast<const unsigned char*>(stored);
+  const auto* q = reinterpret_cast<const unsigned char*>(upper.data());
+  for (size_t at = 0; at + n <= length; ++at) {
+    if (fold[s[at]] != q[0]) continue;
+    size_t j = 1;
+    while (j < n && fold[s[at + j]] == q[j]) ++j;
+    if (j == n) return true;
+  }
+  return false;
+}
+
+// Whether the stored headword upper-cases to the continuation marker.
+bool IsNextMarker(const char* stored, size_t length, const uint8_t* fold) {
+  const size_t n = sizeof kNextMarker - 1;
+  if (length != n) return false;
+  for (size_t j = 0; j < n; ++j) {
+    if (fold[static_cast<unsigned char>(stored[j])] != static_cast<unsigned char>(kNextMarker[j])) return false;
+  }
+  return true;
+}
+
 }  // namespace
 
 uint32_t HeadwordSearchWorker(DictionaryDatabase* database, int source_language, const std::string& text,
                               const std::atomic<bool>& abort, const HeadwordSearchCallbacks& callbacks) {
   // The code pages have one byte per character, so a byte search is exact.
   const std::string query = UpperCased(source_language, text);
+  const uint8_t* fold = source_language == kLanguageEnglish ? kLanguage1Upper : kLanguage2Upper;
   const uint32_t count = database->currentCount();
   uint32_t listed = 0;
-  for (uint32_t i = 0; i < count && !abort.load(std::memory_order_relaxed); ++i) {
-    const std::string headword = database->GetHeadword(static_cast<int32_t>(i), source_language);
-    const std::string upper = UpperCased(source_language, headword);
-    if (upper.find(query) != std::string::npos && upper != kNextMarker) {
+  uint32_t i = 0;
+  while (i < count) {
+    // Walk under one hold of the index lock up to the next progress point
+    // or the next headword found, whichever comes first, so that each
+    // callback runs outside the lock and at the point it always did, and the
+    // abort flag is still read before every headword.
+    const uint32_t stop = std::min(count, (i / kSearchProgressStride + 1) * kSearchProgressStride);
+    bool aborted = false;
+    bool hit = false;
+    std::string headword;
+    database->VisitHeadwords(source_language, i, stop - i, [&](const char* stored) {
+      if (abort.load(std::memory_order_relaxed)) {
+        aborted = true;
+        return false;
+      }
+      ++i;
+      const size_t length = std::strlen(stored);
+      if (ContainsFolded(stored, length, query, fold) && !IsNextMarker(stored, length, fold)) {
+        hit = true;
+        headword.assign(stored, length);
+        return false;
+      }
+      return true;
+    });
+    if (hit) {
       ++listed;
       if (callbacks.found) callbacks.found(headword);
     }
-    if ((i + 1) % kSearchProgressStride == 0 && callbacks.progress) {
-      callbacks.progress(static_cast<int>((i + 1) / 10));
+    if (aborted) break;
+    if (i % kSearchProgressStride == 0 && callbacks.progress) {
+      callbacks.progress(static_cast<int>(i / 10));
     }
   }
   if (callbacks.progress) callbacks.progress(0);

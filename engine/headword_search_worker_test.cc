@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
+#include "engine/collation.h"
+
 #include "engine/dictionary_database.h"
 #include "engine/script_class.h"
 #include "engine/test_dictionary.h"
@@ -62,6 +66,73 @@ TEST_F(HeadwordSearchWorkerTest, StopsWhenAsked) {
     if (++calls == 5) abort = true;
   };
   EXPECT_EQ(HeadwordSearchWorker(&db_, kEn, "w1", abort, callbacks), 5u);
+}
+
+TEST_F(HeadwordSearchWorkerTest, CallbacksMayUseTheDatabase) {
+  db_.SetCurrentCount(db_.count1());
+  std::atomic<bool> abort{false};
+  HeadwordSearchCallbacks callbacks;
+  std::vector<std::string> seen;
+  // The window's callbacks may ask the database again: the worker must not
+  // hold its lock while they run.
+  callbacks.found = [&](const std::string& h) { seen.push_back(h + "=" + db_.GetHeadword(0, kEn)); };
+  callbacks.progress = [&](int) { db_.FindEntry("w1", kEn, false); };
+  EXPECT_EQ(HeadwordSearchWorker(&db_, kEn, "light", abort, callbacks), 1u);
+  EXPECT_EQ(seen, (std::vector<std::string>{"MOONLIGHT=" + db_.GetHeadword(0, kEn)}));
+}
+
+// The worker against the plainest model: upper-case a copy of every headword
+// and look for the upper-cased text in it. Headwords of random code-page
+// bytes, queries of every single byte and pieces of headwords in both cases.
+TEST(HeadwordSearchWorkerModelTest, AgreesWithUpperCasingEveryHeadword) {
+  std::mt19937 random(20261213);
+  DictionarySource source;
+  for (int language = 0; language < 2; ++language) {
+    for (int i = 0; i < 700; ++i) {
+      std::string w;
+      for (int n = 1 + static_cast<int>(random() % 9); n > 0; --n) {
+        // Mostly letters, some bytes from the upper half and punctuation.
+        const unsigned r = random() % 10;
+        w += static_cast<char>(r < 6 ? 'a' + random() % 26 : r < 8 ? 0x80 + random() % 128 : 0x21 + random() % 95);
+      }
+      source.entries[language].push_back({w, {}});
+    }
+    source.entries[language].push_back({"<next>", {}});
+  }
+  TempDir dir("quillon-search-model");
+  ASSERT_TRUE(WriteDatabase(source, dir.Sub("data"), nullptr).ok());
+  DictionaryDatabase db;
+  ASSERT_TRUE(db.OpenDirectory(dir.Sub("data"), kEn, kTr).ok());
+
+  for (int language : {kEn, kTr}) {
+    db.SetCurrentCount(db.CountOf(language));
+    std::vector<std::string> words, upper;
+    for (uint32_t i = 0; i < db.CountOf(language); ++i) {
+      words.push_back(db.GetHeadword(static_cast<int32_t>(i), language));
+      upper.push_back(words.back());
+      (language == kEn ? ToUpperLanguage1 : ToUpperLanguage2)(upper.back().data());
+    }
+    std::vector<std::string> queries{""};
+    for (int b = 0x20; b <= 0xFF; ++b) queries.push_back(std::string(1, static_cast<char>(b)));
+    for (size_t i = 0; i < words.size(); i += 37) {
+      queries.push_back(words[i].substr(words[i].size() / 3, 2));
+      queries.push_back(upper[i].substr(0, 3));
+    }
+    for (const std::string& q : queries) {
+      std::string uq = q;
+      (language == kEn ? ToUpperLanguage1 : ToUpperLanguage2)(uq.data());
+      std::vector<std::string> want;
+      for (size_t i = 0; i < words.size(); ++i) {
+        if (upper[i].find(uq) != std::string::npos && upper[i] != kNextMarker) want.push_back(words[i]);
+      }
+      std::vector<std::string> got;
+      HeadwordSearchCallbacks callbacks;
+      callbacks.found = [&got](const std::string& h) { got.push_back(h); };
+      std::atomic<bool> abort{false};
+      EXPECT_EQ(HeadwordSearchWorker(&db, language, q, abort, callbacks), want.size()) << language << " " << q;
+      ASSERT_EQ(got, want) << "language " << language << ", query \"" << q << "\"";
+    }
+  }
 }
 
 }  // namespace

@@ -30,8 +30,12 @@ void Check(bool condition, const char* what) {
 
 class Exerciser {
  public:
-  Exerciser(HeadwordIndex* index, const uint8_t* data, size_t size)
-      : index_(index), data_(data), size_(size), count_(static_cast<int32_t>(index->entry_count())) {}
+  Exerciser(HeadwordIndex* index, KeyComparator comparator, const uint8_t* data, size_t size)
+      : index_(index),
+        comparator_(comparator),
+        data_(data),
+        size_(size),
+        count_(static_cast<int32_t>(index->entry_count())) {}
 
   void At(int32_t number) {
     char out[kHeadwordBufferSize];
@@ -66,6 +70,15 @@ class Exerciser {
     char out[kHeadwordBufferSize];
     const int32_t found = index_->FindHeadword(query, out);
     Check(found >= -1 && found < count_, "FindHeadword returns -1 or a headword number");
+    // The block first headwords the index keeps from earlier searches change
+    // no answer: a fresh index, which keeps none yet, answers alike.
+    HeadwordIndex fresh;
+    Check(fresh.OpenBytes(std::string(reinterpret_cast<const char*>(data_), size_), comparator_).ok() &&
+              fresh.EnableNormalisedSearch(true),
+          "the same bytes open again");
+    char fresh_out[kHeadwordBufferSize];
+    Check(fresh.FindHeadword(query, fresh_out) == found, "a fresh index finds the same number");
+    Check(found < 0 || std::strcmp(out, fresh_out) == 0, "a fresh index finds the same headword");
     if (found < 0) return;
     Check(index_->cursor() == found, "FindHeadword moves the cursor to its result");
     Check(std::strcmp(out, index_->current_headword()) == 0, "FindHeadword leaves its result as current");
@@ -125,6 +138,7 @@ class Exerciser {
 
  private:
   HeadwordIndex* index_;
+  KeyComparator comparator_;
   const uint8_t* data_;
   size_t size_;
   int32_t count_;
@@ -143,7 +157,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     char first[quillon::kHeadwordBufferSize];
     index.HeadwordAt(0, first);
     if (!index.EnableNormalisedSearch(true)) continue;
-    quillon::Exerciser(&index, data, size).Run();
+    quillon::Exerciser(&index, comparator, data, size).Run();
     // Turned off, the search fails cleanly.
     index.EnableNormalisedSearch(false);
     const int32_t found = index.FindHeadword("a", nullptr);
