@@ -214,10 +214,10 @@ class FilteredListStoreTest : public QObject {
     // random moment; each file must then hold a whole list, no older than
     // the one the previous run left.
     QTemporaryDir tmp;
-    FilteredListStore seed(tmp.path());
-    seed.Load();
-    QVERIFY(seed.SetList(kLanguageEnglish, FilteredListSaverGeneration(0)));
-    QVERIFY(seed.SetList(kLanguageTurkish, FilteredListSaverGeneration(0)));
+    FilteredListStore first(tmp.path());
+    first.Load();
+    QVERIFY(first.SetList(kLanguageEnglish, FilteredListSaverGeneration(0)));
+    QVERIFY(first.SetList(kLanguageTurkish, FilteredListSaverGeneration(0)));
     long english = 0;
     long turkish = 0;
     QRandomGenerator random(20261213);
@@ -246,16 +246,16 @@ class FilteredListStoreTest : public QObject {
   void SigtermAfterAChangeKeepsIt() {
     // The session ends (log-out, SIGTERM) without closing a window.
     QTemporaryDir tmp;
-    FilteredListStore seed(tmp.path());
-    seed.Load();
-    QVERIFY(seed.SetList(kLanguageEnglish, {"dog"}));
+    FilteredListStore first(tmp.path());
+    first.Load();
+    QVERIFY(first.SetList(kLanguageEnglish, {"dog"}));
     QProcess program;
     program.start(QStringLiteral(QUILLON_FILTERED_LIST_SAVER), {tmp.path(), QStringLiteral("once")});
     QVERIFY(program.waitForReadyRead());
     QCOMPARE(program.readLine().trimmed(), QByteArray("saved"));
     program.terminate();
     QVERIFY(program.waitForFinished());
-    QCOMPARE(ReadAll(seed.FilePath(kLanguageEnglish)), QByteArray("dog\nkept at the end\n"));
+    QCOMPARE(ReadAll(first.FilePath(kLanguageEnglish)), QByteArray("dog\nkept at the end\n"));
   }
 };
 

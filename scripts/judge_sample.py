@@ -2,7 +2,7 @@
 """Draws a fixed random sample of dictionary entries for judging, and totals
 the judgements.
 
-  judge_sample.py draw --data DIR --seed N --count K --out PREFIX
+  judge_sample.py draw --data DIR --draw N --count K --out PREFIX
       Writes PREFIX-en.tsv (English -> Turkish) and PREFIX-tr.tsv (Turkish ->
       English): K headwords of each side, drawn with Python's random.Random(N)
       from the whole index, every translation on a line of its own:
@@ -19,8 +19,8 @@ the judgements.
       the share of entries whose every line is clean.
 
 The database is read through quillon-dict's batch mode, so what is judged is
-what the program shows. The seed is part of the sample's name: a sample
-judged after a change must use a seed the change was not tuned on.
+what the program shows. The draw number is part of the sample's name: a sample
+judged after a change must use a draw number the change was not tuned on.
 """
 
 import argparse
@@ -48,7 +48,7 @@ def batch(tool, data, commands):
 
 def draw(args):
     tool = args.tool or os.path.join(os.path.dirname(os.path.abspath(args.data)), "tools", "quillon-dict")
-    rng = random.Random(args.seed)
+    rng = random.Random(args.draw)
     for side, suffix in ((ENGLISH, "en"), (TURKISH, "tr")):
         other = TURKISH if side == ENGLISH else ENGLISH
         count = int(batch(tool, args.data, ["count\t%d" % side])[0])
@@ -58,7 +58,7 @@ def draw(args):
             commands += ["headword\t%d\t%d" % (side, n), "translate\t%d\t%d\t%d" % (side, other, n)]
         answers = batch(tool, args.data, commands)
         with open("%s-%s.tsv" % (args.out, suffix), "w", encoding="utf-8") as f:
-            f.write("# seed %d, %d of %d headwords; verdicts: %s\n" % (args.seed, args.count, count,
+            f.write("# draw %d, %d of %d headwords; verdicts: %s\n" % (args.draw, args.count, count,
                                                                      ", ".join(VERDICTS)))
             for i in range(len(picks)):
                 headword = answers[2 * i].decode(CODE_PAGE[side])
@@ -96,7 +96,7 @@ def main():
     d = sub.add_parser("draw")
     d.add_argument("--data", required=True, help="the database folder")
     d.add_argument("--tool", help="quillon-dict (default: tools/quillon-dict beside DIR)")
-    d.add_argument("--seed", type=int, required=True)
+    d.add_argument("--draw", type=int, required=True)
     d.add_argument("--count", type=int, default=100)
     d.add_argument("--out", required=True, help="prefix of the two sample files")
     t = sub.add_parser("tally")
