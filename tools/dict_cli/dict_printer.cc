@@ -42,10 +42,10 @@ std::string ExactForm(std::string text) {
   return text;
 }
 
-// " [V]", " [N, F]", " [PL]" or "" for a tag without labels.
-std::string Labels(WordClassTag tag) {
-  const std::string part = PartOfSpeechLabel(tag);
-  const std::string gender = GenderNumberLabel(tag);
+// " [V]", " [N, F]", " [PL]" or "" for a translation without labels.
+std::string Labels(const WordLookup::Translation& translation) {
+  const std::string& part = translation.part_of_speech;
+  const std::string& gender = translation.gender;
   if (part.empty() && gender.empty()) return "";
   return " [" + part + (part.empty() || gender.empty() ? "" : ", ") + gender + "]";
 }
@@ -71,35 +71,46 @@ std::vector<int32_t> EqualHeadwords(DictionaryDatabase* database, int language, 
   return numbers;
 }
 
-void PrintEntry(DictionaryDatabase* database, int32_t number, int source, std::ostream& out) {
+WordLookup::Entry EntryOf(DictionaryDatabase* database, int32_t number, int source) {
   const int target = OtherLanguage(source);
-  out << ToUtf8(database->GetHeadword(number, source), source) << " (" << LanguageName(source) << ' '
-      << kArrow << ' ' << LanguageName(target) << ")\n";
+  WordLookup::Entry entry;
+  entry.source = source;
+  entry.headword = ToUtf8(database->GetHeadword(number, source), source);
   const TranslationResult result = database->GetTranslation(number, source, target, false);
-  if (result.stored_texts == 0) {
+  for (int i = 0; i < result.stored_texts; ++i) {
+    entry.translations.push_back({ToUtf8(ShownPart(result.Text(i)), target), PartOfSpeechLabel(result.tags[i]),
+                                  GenderNumberLabel(result.tags[i])});
+  }
+  return entry;
+}
+
+void PrintEntry(const WordLookup::Entry& entry, std::ostream& out) {
+  out << entry.headword << " (" << LanguageName(entry.source) << ' ' << kArrow << ' '
+      << LanguageName(OtherLanguage(entry.source)) << ")\n";
+  if (entry.translations.empty()) {
     out << "  (no translations)\n";
     return;
   }
-  for (int i = 0; i < result.stored_texts; ++i) {
-    out << "  " << i + 1 << ". " << ToUtf8(ShownPart(result.Text(i)), target) << Labels(result.tags[i])
-        << '\n';
+  for (size_t i = 0; i < entry.translations.size(); ++i) {
+    out << "  " << i + 1 << ". " << entry.translations[i].text << Labels(entry.translations[i]) << '\n';
   }
 }
 
-void PrintNearestHeadwords(DictionaryDatabase* database, const std::string& stored, int language,
-                           std::ostream& out) {
+// A window of headwords with the nearest in the middle, kept inside the
+// index; nothing when the index is empty.
+bool NearestHeadwords(DictionaryDatabase* database, const std::string& stored, int language,
+                      WordLookup::Nearest* window) {
   const uint32_t count = database->CountOf(language);
   database->SetCurrentCount(count);
   const int32_t nearest = database->FindEntry(stored.c_str(), language, false);
-  if (nearest < 0) return;
-  // A window of headwords with the nearest in the middle, kept inside the index.
+  if (nearest < 0) return false;
   const int32_t last_start = std::max<int32_t>(0, static_cast<int32_t>(count) - kNearestHeadwordsShown);
   const int32_t start = std::clamp<int32_t>(nearest - kNearestHeadwordsShown / 2, 0, last_start);
   const int32_t end = std::min<int32_t>(static_cast<int32_t>(count), start + kNearestHeadwordsShown);
-  out << "Nearest " << LanguageName(language) << " headwords:\n";
-  for (int32_t n = start; n < end; ++n) {
-    out << (n == nearest ? "  > " : "    ") << ToUtf8(database->GetHeadword(n, language), language) << '\n';
-  }
+  window->language = language;
+  window->nearest = static_cast<size_t>(nearest - start);
+  for (int32_t n = start; n < end; ++n) window->headwords.push_back(ToUtf8(database->GetHeadword(n, language), language));
+  return true;
 }
 
 }  // namespace
@@ -108,8 +119,7 @@ const char* LanguageName(int language) { return language == kLanguageEnglish ? "
 
 int OtherLanguage(int language) { return language == kLanguageEnglish ? kLanguageTurkish : kLanguageEnglish; }
 
-bool PrintWordLookup(DictionaryDatabase* database, std::string_view word, const std::vector<int>& sources,
-                     std::ostream& out) {
+WordLookup LookUpWord(DictionaryDatabase* database, std::string_view word, const std::vector<int>& sources) {
   struct Form {
     int language;
     std::string stored;
@@ -120,25 +130,45 @@ bool PrintWordLookup(DictionaryDatabase* database, std::string_view word, const 
     if (ToStored(word, language, &stored)) forms.push_back({language, stored});
   }
 
-  bool found = false;
+  WordLookup lookup;
+  lookup.writable = !forms.empty();
   for (const Form& form : forms) {
     // No headword is longer than a query; a longer word would match its cut.
     if (form.stored.size() > static_cast<size_t>(DictionaryDatabase::kMaxQueryLength)) continue;
     const int32_t number = database->FindEntry(form.stored.c_str(), form.language, true);
     if (number < 0) continue;
     for (int32_t n : EqualHeadwords(database, form.language, number)) {
-      if (found) out << '\n';
-      PrintEntry(database, n, form.language, out);
-      found = true;
+      lookup.entries.push_back(EntryOf(database, n, form.language));
     }
   }
-  if (found) return true;
+  lookup.found = !lookup.entries.empty();
+  if (lookup.found) return lookup;
+  for (const Form& form : forms) {
+    WordLookup::Nearest window;
+    if (NearestHeadwords(database, form.stored, form.language, &window)) lookup.nearest.push_back(window);
+  }
+  return lookup;
+}
+
+bool PrintWordLookup(DictionaryDatabase* database, std::string_view word, const std::vector<int>& sources,
+                     std::ostream& out) {
+  const WordLookup lookup = LookUpWord(database, word, sources);
+  for (size_t i = 0; i < lookup.entries.size(); ++i) {
+    if (i > 0) out << '\n';
+    PrintEntry(lookup.entries[i], out);
+  }
+  if (lookup.found) return true;
 
   out << '"' << word << "\" is not in the dictionary.\n";
-  if (forms.empty()) {
+  if (!lookup.writable) {
     out << "It has letters that no language of this dictionary is written in.\n";
   }
-  for (const Form& form : forms) PrintNearestHeadwords(database, form.stored, form.language, out);
+  for (const WordLookup::Nearest& window : lookup.nearest) {
+    out << "Nearest " << LanguageName(window.language) << " headwords:\n";
+    for (size_t i = 0; i < window.headwords.size(); ++i) {
+      out << (i == window.nearest ? "  > " : "    ") << window.headwords[i] << '\n';
+    }
+  }
   return false;
 }
 

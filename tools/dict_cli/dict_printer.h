@@ -32,6 +32,36 @@ const char* LanguageName(int language);
 // The other language of the edition: 11 for 1, 1 for 11.
 int OtherLanguage(int language);
 
+// What a word lookup found, every text in UTF-8: the faces print it.
+struct WordLookup {
+  struct Translation {
+    std::string text;            // "context: word" already shown as "word"
+    std::string part_of_speech;  // "V", "N", "PHR"... or ""
+    std::string gender;          // "F", "PL"... or ""
+  };
+  struct Entry {
+    int source = 0;  // the headword's language; the translations are in the other
+    std::string headword;
+    std::vector<Translation> translations;
+  };
+  // The headwords around the nearest one of a language, for a miss.
+  struct Nearest {
+    int language = 0;
+    std::vector<std::string> headwords;
+    size_t nearest = 0;  // index of the nearest in headwords
+  };
+
+  bool found = false;
+  // False when no source language's code page can write the word.
+  bool writable = false;
+  std::vector<Entry> entries;    // when found
+  std::vector<Nearest> nearest;  // when not found
+};
+
+// Looks word (UTF-8) up as a headword of each source language in turn, as
+// PrintWordLookup prints it.
+WordLookup LookUpWord(DictionaryDatabase* database, std::string_view word, const std::vector<int>& sources);
+
 // Looks word (UTF-8) up as a headword of each source language in turn and
 // prints every entry it names, headwords equal up to case included:
 //
