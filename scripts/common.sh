@@ -14,6 +14,7 @@ QUILLON_PACKAGES=(
   googletest libgtest-dev libbenchmark-dev zlib1g-dev pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev
   dict-freedict-eng-tur dict-freedict-tur-eng
+  nlohmann-json3-dev  # quillon-dict --json
   libhunspell-dev hunspell-tr  # the compiler mends scanning typos of the Turkish with them
   xvfb xauth fonts-dejavu-core  # a display for the window, and fonts for it
   unrtf  # an independent reader of the Rich Text we put on the clipboard (clipboard_export_test)

@@ -10,6 +10,9 @@
 #include "tools/dict_cli/batch_interpreter.h"
 #include "tools/dict_cli/default_data_dir.h"
 #include "tools/dict_cli/dict_printer.h"
+#ifdef QUILLON_HAVE_JSON
+#include "tools/dict_cli/json_printer.h"
+#endif
 
 #ifndef QUILLON_VERSION
 #error "QUILLON_VERSION must be defined by the build (the project's version)"
@@ -23,7 +26,7 @@ const char kProgram[] = "quillon-dict";
 
 std::string Usage() {
   return std::string() +
-         "usage: quillon-dict [--data DIR] [--from LANG] WORD...\n"
+         "usage: quillon-dict [--data DIR] [--from LANG] [--json] WORD...\n"
          "       quillon-dict [--data DIR] [--from LANG] --search TEXT\n"
          "       quillon-dict [--data DIR] [--from LANG] --phrase TEXT\n"
          "       quillon-dict [--data DIR] --list [LANG]\n"
@@ -39,6 +42,18 @@ std::string Usage() {
          ")\n"
          "  --from LANG    the source language only: 1 English, 11 Turkish\n"
          "                 (default: both; English for --phrase)\n"
+         "  --json         prints each word's lookup as one JSON document on one line:\n"
+         "                   {\"word\": as typed, \"directions\": [{\"from\", \"to\"}...],\n"
+         "                    \"found\": true/false,\n"
+         "                    \"entries\": [{\"from\", \"to\", \"headword\", \"translations\":\n"
+         "                      [{\"text\", \"part_of_speech\", \"gender\"}...]}...],\n"
+         "                    \"nearest\": [{\"language\", \"headwords\": [...], \"nearest\"}...]}\n"
+         "                 (\"nearest\" lists, for a miss, the headwords around the\n"
+         "                 nearest one)" +
+         std::string(DictCliHasJson() ? ""
+                                      : "; not in this build: it\n"
+                                        "                 was built without nlohmann-json") +
+         "\n"
          "  --search TEXT  lists the headwords that contain TEXT, in any case\n"
          "  --phrase TEXT  translates a phrase, word group by word group\n"
          "  --list [LANG]  lists every headword with its number\n"
@@ -159,6 +174,10 @@ std::string ParseDictCliArguments(const std::vector<std::string>& args, DictCliO
       } else if (i + 1 < args.size() && ParseLanguage(args[i + 1], &list_language)) {
         ++i;
       }
+    } else if (name == "--json") {
+      if (has_value) return "--json takes no value";
+      if (!DictCliHasJson()) return "--json is not in this build (it was built without nlohmann-json)";
+      options->json = true;
     } else if (name == "--from") {
       if (!take_value()) return "--from needs a language: 1 or 11";
       if (!ParseLanguage(value, &options->from)) return "--from takes 1 or 11, not \"" + value + "\"";
@@ -171,6 +190,10 @@ std::string ParseDictCliArguments(const std::vector<std::string>& args, DictCliO
     if (!problem.empty()) return problem;
   }
 
+  if (options->json && options->mode != Mode::kLookUp && options->mode != Mode::kHelp &&
+      options->mode != Mode::kVersion) {
+    return std::string("--json cannot be combined with ") + ModeOption(options->mode);
+  }
   switch (options->mode) {
     case Mode::kHelp:
     case Mode::kVersion:
@@ -197,6 +220,14 @@ std::string ParseDictCliArguments(const std::vector<std::string>& args, DictCliO
     options->from = list_language;
   }
   return "";
+}
+
+bool DictCliHasJson() {
+#ifdef QUILLON_HAVE_JSON
+  return true;
+#else
+  return false;
+#endif
 }
 
 std::string DictCliVersionLine() { return std::string(kProgram) + " " + QUILLON_VERSION; }
@@ -232,6 +263,15 @@ int RunDictCli(const std::vector<std::string>& args, std::istream& in, std::ostr
   int code = kExitOk;
   switch (options.mode) {
     case Mode::kLookUp:
+#ifdef QUILLON_HAVE_JSON
+      if (options.json) {
+        JsonLookupPrinter printer(&database, sources);
+        for (const std::string& word : options.words) {
+          if (!printer.Print(word, out)) code = kExitNotFound;
+        }
+        break;
+      }
+#endif
       for (size_t i = 0; i < options.words.size(); ++i) {
         if (i > 0) out << '\n';
         if (!PrintWordLookup(&database, options.words[i], sources, out)) code = kExitNotFound;

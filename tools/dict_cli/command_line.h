@@ -3,7 +3,7 @@
 // tools/quillon_dict_main.cc only hands it argv and the standard streams,
 // so tests run the program through it with string streams.
 //
-//   quillon-dict [--data DIR] [--from LANG] WORD...     look words up
+//   quillon-dict [--data DIR] [--from LANG] [--json] WORD...   look words up
 //   quillon-dict [--data DIR] [--from LANG] --search TEXT
 //   quillon-dict [--data DIR] [--from LANG] --phrase TEXT
 //   quillon-dict [--data DIR] --list [LANG]
@@ -36,7 +36,11 @@ struct DictCliOptions {
   int from = 0;                    // source language id; 0: both (English for a phrase)
   std::string text;                // of --search and --phrase
   std::vector<std::string> words;  // to look up
+  bool json = false;               // lookups as JSON (json_printer.h)
 };
+
+// Whether this build has --json (it needs nlohmann-json).
+bool DictCliHasJson();
 
 // Parses the arguments after the program name into *options. Returns "" or
 // what is wrong with them. Words after --search TEXT or --phrase TEXT join

@@ -78,8 +78,8 @@ WordLookup::Entry EntryOf(DictionaryDatabase* database, int32_t number, int sour
   entry.headword = ToUtf8(database->GetHeadword(number, source), source);
   const TranslationResult result = database->GetTranslation(number, source, target, false);
   for (int i = 0; i < result.stored_texts; ++i) {
-    entry.translations.push_back({ToUtf8(ShownPart(result.Text(i)), target), PartOfSpeechLabel(result.tags[i]),
-                                  GenderNumberLabel(result.tags[i])});
+    entry.translations.push_back({ToUtf8(ShownPart(result.Text(i)), target),
+                                  PartOfSpeechLabel(result.tags[i]), GenderNumberLabel(result.tags[i])});
   }
   return entry;
 }
@@ -109,7 +109,9 @@ bool NearestHeadwords(DictionaryDatabase* database, const std::string& stored, i
   const int32_t end = std::min<int32_t>(static_cast<int32_t>(count), start + kNearestHeadwordsShown);
   window->language = language;
   window->nearest = static_cast<size_t>(nearest - start);
-  for (int32_t n = start; n < end; ++n) window->headwords.push_back(ToUtf8(database->GetHeadword(n, language), language));
+  for (int32_t n = start; n < end; ++n) {
+    window->headwords.push_back(ToUtf8(database->GetHeadword(n, language), language));
+  }
   return true;
 }
 
