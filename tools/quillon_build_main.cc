@@ -12,13 +12,14 @@ namespace {
 const char kUsage[] =
     "Usage: quillon-build [--eng-tur PREFIX] [--tur-eng PREFIX] [--out DIR] [--supplement FILE]\n"
     "                    [--no-typos] [--quiet]\n"
+    "       quillon-build --help\n"
     "Builds l1_key.bin, l2_key.bin, l1l2_rc.bin and l2l1_rc.bin in DIR (default: data)\n"
     "from the dictd files PREFIX.index and PREFIX.dict.dz (default: the Debian packages\n"
     "dict-freedict-eng-tur and dict-freedict-tur-eng under /usr/share/dictd).\n"
     "Scanning typos of the Turkish are mended with Hunspell's Turkish dictionary\n"
     "when it is installed; --no-typos leaves them. FILE adds pairs the sources\n"
     "lack, one a line: English TAB Turkish. --quiet prints only the source\n"
-    "headwords that could not be kept.\n";
+    "headwords that could not be kept. --help shows this text.\n";
 
 }  // namespace
 
