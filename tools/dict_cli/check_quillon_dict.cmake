@@ -1,8 +1,8 @@
 # Checks the built quillon-dict end to end (ctest runs it with cmake -P):
 # a batch piped through the executable answers line for line with the stored
-# bytes, a UTF-8 lookup prints UTF-8, --version prints the version, and a
-# database that cannot be opened ends with a message naming the file and
-# exit code 3.
+# bytes, a UTF-8 lookup prints UTF-8 (and JSON with --json), --version
+# prints the version, and a database that cannot be opened ends with a
+# message naming the file and exit code 3.
 #
 # Variables: TOOL (quillon-dict), MAKE_DICTIONARY (make_test_dictionary),
 # WORK_DIR (a scratch folder, emptied first).
@@ -75,6 +75,16 @@ execute_process(COMMAND "${TOOL}" --data "${WORK_DIR}/data" "ağaç"
   OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
 if(NOT rc EQUAL 0 OR NOT out STREQUAL "ağaç (Turkish → English)\n  1. tree [N]\n")
   fail("lookup: exit code ${rc}, output:\n${out}${err}")
+endif()
+
+# --json, when the build has it: one UTF-8 line, and exit code 1 for a miss.
+execute_process(COMMAND "${TOOL}" --help OUTPUT_VARIABLE help)
+if(NOT help MATCHES "built without nlohmann-json")
+  execute_process(COMMAND "${TOOL}" --data "${WORK_DIR}/data" --json "ağaç" "cat"
+    OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+  if(NOT rc EQUAL 1 OR NOT out MATCHES "^{\"word\":\"ağaç\",[^\n]*\"headword\":\"ağaç\"[^\n]*\n{\"word\":\"cat\",[^\n]*\"found\":false[^\n]*\n$")
+    fail("--json: exit code ${rc}, output:\n${out}${err}")
+  endif()
 endif()
 
 execute_process(COMMAND "${TOOL}" --version

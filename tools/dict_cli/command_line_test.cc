@@ -126,6 +126,19 @@ TEST(CommandLine, HelpAndVersionNeedNoDatabase) {
   EXPECT_EQ(version.out, std::string("quillon-dict ") + QUILLON_EXPECTED_VERSION + "\n");
 }
 
+// A build without nlohmann-json says so in --help and refuses --json
+// instead of ignoring it.
+TEST(CommandLine, HelpTellsWhetherJsonIsBuiltIn) {
+  const Outcome help = RunTool({"--help"});
+  EXPECT_NE(help.out.find("  --json "), std::string::npos) << help.out;
+  EXPECT_EQ(help.out.find("was built without nlohmann-json") == std::string::npos, DictCliHasJson()) << help.out;
+  if (!DictCliHasJson()) {
+    const Outcome json = RunTool({"--json", "apple"});
+    EXPECT_EQ(json.code, kExitUsage);
+    EXPECT_NE(json.err.find("--json is not in this build"), std::string::npos) << json.err;
+  }
+}
+
 TEST(CommandLine, WrongArgumentsAreUsageErrorsBeforeAnyDatabase) {
   const std::vector<std::vector<std::string>> kWrong = {
       {},
