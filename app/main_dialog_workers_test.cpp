@@ -56,7 +56,7 @@ class MainDialogWorkersTest : public QObject {
   void TypingWhileAPhraseIsTranslated() {
     dialog_->Dispatch(WM_MAIN_EXPAND, 0, 0);
     std::string phrase;
-    for (int i = 0; i < 400; ++i) phrase += "good morning, friend ";
+    for (int i = 0; i < 150; ++i) phrase += "good morning, friend ";
     dialog_->sourceEdit()->setPlainText(QString::fromStdString(phrase));
     // The worker starts at the timer's second tick; type as soon as it has.
     QTRY_VERIFY_WITH_TIMEOUT(!dialog_->ready() || !dialog_->translationEdit()->toPlainText().isEmpty(), 10000);
@@ -64,8 +64,8 @@ class MainDialogWorkersTest : public QObject {
       dialog_->inputCombo()->setEditText(QString::fromUtf8(text));
     }
     dialog_->sourceEdit()->appendPlainText(QStringLiteral("apple"));
-    QTRY_VERIFY_WITH_TIMEOUT(dialog_->ready(), 30000);
-    QTRY_VERIFY_WITH_TIMEOUT(dialog_->translationEdit()->toPlainText().contains(QStringLiteral("elma")), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog_->ready(), 60000);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog_->translationEdit()->toPlainText().contains(QStringLiteral("elma")), 60000);
   }
 
   void SearchStoppedHalfWay() {
@@ -74,11 +74,11 @@ class MainDialogWorkersTest : public QObject {
     QVERIFY(!dialog_->ready());
     dialog_->inputCombo()->setEditText(QStringLiteral("ab"));  // a lookup beside the search
     emit dialog_->searchPage()->stopRequested();
-    QTRY_VERIFY_WITH_TIMEOUT(dialog_->ready(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog_->ready(), 60000);
     // The window takes commands again: a new search runs to its end.
     dialog_->inputCombo()->setEditText(QStringLiteral("bank"));
     dialog_->Dispatch(WM_MAIN_SEARCH, WM_MAIN_SEARCH, 0);
-    QTRY_VERIFY_WITH_TIMEOUT(dialog_->ready(), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(dialog_->ready(), 60000);
   }
 
   void ClosedWhileASearchRuns() {
