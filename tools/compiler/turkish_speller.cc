@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <mutex>
 #include <set>
 #include <thread>
 #include <unordered_set>
@@ -66,9 +67,26 @@ const char32_t kLetters[] = {U'a', U'b', U'c', U'ç', U'd', U'e', U'f', U'g', U'
 
 #ifdef QUILLON_HAVE_HUNSPELL
 
+// libhunspell keeps one process-wide UTF-8 table, made by the first speller
+// and freed by the last through a plain counter: two spellers made or
+// destroyed at once on two threads race on it (and leak or free it twice).
+// Making and destroying them one at a time is enough; once made, each speller
+// is used by one thread only.
+std::mutex& HunspellLifetimeLock() {
+  static std::mutex lock;
+  return lock;
+}
+
 struct TurkishSpeller::Impl {
-  Impl(const std::string& aff, const std::string& dic) : hunspell(aff.c_str(), dic.c_str()) {}
-  Hunspell hunspell;
+  Impl(const std::string& aff, const std::string& dic) {
+    std::lock_guard<std::mutex> guard(HunspellLifetimeLock());
+    hunspell = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+  }
+  ~Impl() {
+    std::lock_guard<std::mutex> guard(HunspellLifetimeLock());
+    hunspell.reset();
+  }
+  std::unique_ptr<Hunspell> hunspell;
 };
 
 std::unique_ptr<TurkishSpeller> TurkishSpeller::Open(const std::string& aff, const std::string& dic) {
@@ -78,7 +96,7 @@ std::unique_ptr<TurkishSpeller> TurkishSpeller::Open(const std::string& aff, con
   return speller;
 }
 
-bool TurkishSpeller::Spell(const std::string& word) { return impl_->hunspell.spell(word); }
+bool TurkishSpeller::Spell(const std::string& word) { return impl_->hunspell->spell(word); }
 
 #else
 
