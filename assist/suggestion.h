@@ -33,6 +33,19 @@ struct Suggestion {
 
 using Suggestions = std::vector<Suggestion>;
 
+// "folded", "inflected", "other direction", "wrong layout", "did you mean":
+// the kind's name in quillon-dict's JSON and in the measurements.
+inline const char* SuggestionKindName(SuggestionKind kind) {
+  switch (kind) {
+    case SuggestionKind::kFolded: return "folded";
+    case SuggestionKind::kInflected: return "inflected";
+    case SuggestionKind::kOtherDirection: return "other direction";
+    case SuggestionKind::kWrongLayout: return "wrong layout";
+    case SuggestionKind::kDidYouMean: return "did you mean";
+  }
+  return "";
+}
+
 }  // namespace quillon
 
 #endif  // QUILLON_ASSIST_SUGGESTION_H_

@@ -3,8 +3,10 @@
 #include "tools/dict_cli/command_line.h"
 
 #include <istream>
+#include <memory>
 #include <ostream>
 
+#include "assist/assistant.h"
 #include "engine/dictionary_database.h"
 #include "engine/script_class.h"
 #include "tools/dict_cli/batch_interpreter.h"
@@ -35,7 +37,10 @@ std::string Usage() {
          "\n"
          "Looks words up in the English-Turkish dictionary, in both directions, and\n"
          "prints their translations with part of speech and gender. A word that is not\n"
-         "a headword shows the headwords nearest to it. Text is read and written as UTF-8.\n"
+         "a headword shows what it may have meant, with the reason (the same letters\n"
+         "without Turkish marks or case, a word of the other language, the same keys on\n"
+         "another keyboard layout, a spelling one or two letters off), and the\n"
+         "headwords nearest to it. Text is read and written as UTF-8.\n"
          "\n"
          "  --data DIR     the database folder (default: " +
          DefaultDataDir() +
@@ -47,9 +52,11 @@ std::string Usage() {
          "                    \"found\": true/false,\n"
          "                    \"entries\": [{\"from\", \"to\", \"headword\", \"translations\":\n"
          "                      [{\"text\", \"part_of_speech\", \"gender\"}...]}...],\n"
-         "                    \"nearest\": [{\"language\", \"headwords\": [...], \"nearest\"}...]}\n"
+         "                    \"nearest\": [{\"language\", \"headwords\": [...], \"nearest\"}...],\n"
+         "                    \"suggestions\": [{\"headword\", \"from\", \"to\", \"kind\",\n"
+         "                      \"reason\"}...]}\n"
          "                 (\"nearest\" lists, for a miss, the headwords around the\n"
-         "                 nearest one)" +
+         "                 nearest one; \"suggestions\" what it may have meant)" +
          std::string(DictCliHasJson() ? ""
                                       : "; not in this build: it\n"
                                         "                 was built without nlohmann-json") +
@@ -260,12 +267,19 @@ int RunDictCli(const std::vector<std::string>& args, std::istream& in, std::ostr
 
   const std::vector<int> sources = options.from != 0 ? std::vector<int>{options.from}
                                                      : std::vector<int>{kLanguageEnglish, kLanguageTurkish};
+  // The fallbacks read every headword: only a miss builds them.
+  std::unique_ptr<Assistant> assistant;
+  MissHelp help;
+  help.assistant = [&assistant, &database]() {
+    if (assistant == nullptr) assistant = std::make_unique<Assistant>(&database);
+    return assistant.get();
+  };
   int code = kExitOk;
   switch (options.mode) {
     case Mode::kLookUp:
 #ifdef QUILLON_HAVE_JSON
       if (options.json) {
-        JsonLookupPrinter printer(&database, sources);
+        JsonLookupPrinter printer(&database, sources, help);
         for (const std::string& word : options.words) {
           if (!printer.Print(word, out)) code = kExitNotFound;
         }
@@ -274,7 +288,7 @@ int RunDictCli(const std::vector<std::string>& args, std::istream& in, std::ostr
 #endif
       for (size_t i = 0; i < options.words.size(); ++i) {
         if (i > 0) out << '\n';
-        if (!PrintWordLookup(&database, options.words[i], sources, out)) code = kExitNotFound;
+        if (!PrintWordLookup(&database, options.words[i], sources, out, help)) code = kExitNotFound;
       }
       break;
     case Mode::kSearch:

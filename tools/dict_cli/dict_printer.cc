@@ -8,6 +8,7 @@
 #include <iomanip>
 #include <ostream>
 
+#include "assist/assistant.h"
 #include "engine/code_page.h"
 #include "engine/collation.h"
 #include "engine/dictionary_database.h"
@@ -121,7 +122,8 @@ const char* LanguageName(int language) { return language == kLanguageEnglish ? "
 
 int OtherLanguage(int language) { return language == kLanguageEnglish ? kLanguageTurkish : kLanguageEnglish; }
 
-WordLookup LookUpWord(DictionaryDatabase* database, std::string_view word, const std::vector<int>& sources) {
+WordLookup LookUpWord(DictionaryDatabase* database, std::string_view word, const std::vector<int>& sources,
+                      const MissHelp& help) {
   struct Form {
     int language;
     std::string stored;
@@ -149,12 +151,18 @@ WordLookup LookUpWord(DictionaryDatabase* database, std::string_view word, const
     WordLookup::Nearest window;
     if (NearestHeadwords(database, form.stored, form.language, &window)) lookup.nearest.push_back(window);
   }
+  const Assistant* assistant = help.assistant ? help.assistant() : nullptr;
+  if (assistant != nullptr && !sources.empty()) {
+    for (const Suggestion& s : assistant->Suggest(word, sources.front(), help.stems)) {
+      lookup.suggestions.push_back({SuggestionKindName(s.kind), ToUtf8(s.headword, s.language), s.language, s.reason});
+    }
+  }
   return lookup;
 }
 
 bool PrintWordLookup(DictionaryDatabase* database, std::string_view word, const std::vector<int>& sources,
-                     std::ostream& out) {
-  const WordLookup lookup = LookUpWord(database, word, sources);
+                     std::ostream& out, const MissHelp& help) {
+  const WordLookup lookup = LookUpWord(database, word, sources, help);
   for (size_t i = 0; i < lookup.entries.size(); ++i) {
     if (i > 0) out << '\n';
     PrintEntry(lookup.entries[i], out);
@@ -164,6 +172,11 @@ bool PrintWordLookup(DictionaryDatabase* database, std::string_view word, const 
   out << '"' << word << "\" is not in the dictionary.\n";
   if (!lookup.writable) {
     out << "It has letters that no language of this dictionary is written in.\n";
+  }
+  if (!lookup.suggestions.empty()) out << "Did you mean:\n";
+  for (const WordLookup::Suggested& s : lookup.suggestions) {
+    out << "  " << s.headword << " (" << LanguageName(s.language) << ' ' << kArrow << ' '
+        << LanguageName(OtherLanguage(s.language)) << "): " << s.reason << '\n';
   }
   for (const WordLookup::Nearest& window : lookup.nearest) {
     out << "Nearest " << LanguageName(window.language) << " headwords:\n";

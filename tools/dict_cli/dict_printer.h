@@ -15,6 +15,7 @@
 #define QUILLON_TOOLS_DICT_CLI_DICT_PRINTER_H_
 
 #include <cstddef>
+#include <functional>
 #include <iosfwd>
 #include <string>
 #include <string_view>
@@ -22,7 +23,17 @@
 
 namespace quillon {
 
+class Assistant;
 class DictionaryDatabase;
+class StemSource;
+
+// What a miss may ask for: the lookup's fallbacks, built only when first
+// needed (building reads every headword). Either may be empty or give
+// nullptr: then a miss offers no suggestions, or no inflected forms.
+struct MissHelp {
+  std::function<const Assistant*()> assistant;
+  const StemSource* stems = nullptr;
+};
 
 // How many headwords a miss shows around the nearest one.
 constexpr int kNearestHeadwordsShown = 5;
@@ -51,16 +62,27 @@ struct WordLookup {
     size_t nearest = 0;  // index of the nearest in headwords
   };
 
+  // A headword the fallbacks offer for a miss (assist/assistant.h).
+  struct Suggested {
+    std::string kind;      // "folded", "inflected", "other direction", "wrong layout", "did you mean"
+    std::string headword;
+    int language = 0;      // the headword's language; look it up from there
+    std::string reason;    // "s → ş", "typed on Turkish F for US", "one letter off"...
+  };
+
   bool found = false;
   // False when no source language's code page can write the word.
   bool writable = false;
   std::vector<Entry> entries;    // when found
   std::vector<Nearest> nearest;  // when not found
+  std::vector<Suggested> suggestions;  // when not found, best first
 };
 
 // Looks word (UTF-8) up as a headword of each source language in turn, as
-// PrintWordLookup prints it.
-WordLookup LookUpWord(DictionaryDatabase* database, std::string_view word, const std::vector<int>& sources);
+// PrintWordLookup prints it. A miss asks help for suggestions, from the
+// first source language's point of view.
+WordLookup LookUpWord(DictionaryDatabase* database, std::string_view word, const std::vector<int>& sources,
+                      const MissHelp& help = {});
 
 // Looks word (UTF-8) up as a headword of each source language in turn and
 // prints every entry it names, headwords equal up to case included:
@@ -71,9 +93,15 @@ WordLookup LookUpWord(DictionaryDatabase* database, std::string_view word, const
 //
 // When it is a headword in none of them, prints that it was not found and,
 // for each source language whose letters can write it, the headwords around
-// the nearest one, the nearest marked with ">". Returns whether it was found.
+// the nearest one, the nearest marked with ">", after the suggestions of
+// help, each with its direction and reason:
+//
+//   Did you mean:
+//     şişman (Turkish → English): Turkish word, s → ş
+//
+// Returns whether it was found.
 bool PrintWordLookup(DictionaryDatabase* database, std::string_view word, const std::vector<int>& sources,
-                     std::ostream& out);
+                     std::ostream& out, const MissHelp& help = {});
 
 // Prints a heading and every headword of language with its number.
 void PrintHeadwordList(DictionaryDatabase* database, int language, std::ostream& out);

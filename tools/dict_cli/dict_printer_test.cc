@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "assist/assistant.h"
 #include "engine/dictionary_database.h"
 #include "engine/script_class.h"
 #include "tools/dict_cli/test_fixture.h"
@@ -203,6 +204,34 @@ TEST_F(DictPrinterTest, PhraseTheSourceCannotWriteIsRefused) {
   std::ostringstream out;
   EXPECT_FALSE(PrintPhraseTranslation(&database_, "ağaç", kLanguageEnglish, out));
   EXPECT_EQ(out.str(), "The text has letters that English is not written in.\n");
+}
+
+TEST_F(DictPrinterTest, AMissShowsWhatItMayHaveMeantBeforeTheNearestHeadwords) {
+  Assistant assistant(&database_);
+  int built = 0;
+  MissHelp help;
+  help.assistant = [&assistant, &built]() {
+    ++built;
+    return &assistant;
+  };
+  std::ostringstream out;
+  EXPECT_FALSE(PrintWordLookup(&database_, "AGAC", {kLanguageTurkish}, out, help));
+  const std::string text = out.str();
+  EXPECT_EQ(text.rfind("\"AGAC\" is not in the dictionary.\nDid you mean:\n"
+                       "  ağaç (Turkish → English): G → ğ, C → ç\nNearest Turkish headwords:\n", 0),
+            0u)
+      << text;
+  // Typed on a Turkish F keyboard while the US one was meant: "abandon".
+  out.str("");
+  EXPECT_FALSE(PrintWordLookup(&database_, "uçuzehz", kBothDirections, out, help));
+  EXPECT_NE(out.str().find("  abandon (English → Turkish): typed on Turkish F for US\n"), std::string::npos)
+      << out.str();
+  // A hit never builds the fallbacks.
+  built = 0;
+  out.str("");
+  EXPECT_TRUE(PrintWordLookup(&database_, "abandon", kBothDirections, out, help));
+  EXPECT_EQ(built, 0);
+  EXPECT_EQ(out.str().find("Did you mean"), std::string::npos);
 }
 
 }  // namespace

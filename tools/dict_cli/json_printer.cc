@@ -27,11 +27,11 @@ json Direction(int source) {
 
 }  // namespace
 
-JsonLookupPrinter::JsonLookupPrinter(DictionaryDatabase* database, std::vector<int> sources)
-    : database_(database), sources_(std::move(sources)) {}
+JsonLookupPrinter::JsonLookupPrinter(DictionaryDatabase* database, std::vector<int> sources, MissHelp help)
+    : database_(database), sources_(std::move(sources)), help_(std::move(help)) {}
 
 json JsonLookupPrinter::Document(std::string_view word) {
-  const WordLookup lookup = LookUpWord(database_, word, sources_);
+  const WordLookup lookup = LookUpWord(database_, word, sources_, help_);
   json document = json::object();
   document["word"] = json::parse(ValidUtf8(word));
   json directions = json::array();
@@ -59,6 +59,16 @@ json JsonLookupPrinter::Document(std::string_view word) {
                        {"nearest", window.headwords[window.nearest]}});
   }
   document["nearest"] = std::move(nearest);
+
+  json suggestions = json::array();
+  for (const WordLookup::Suggested& s : lookup.suggestions) {
+    json item = {{"headword", s.headword}};
+    item.update(Direction(s.language));
+    item["kind"] = s.kind;
+    item["reason"] = s.reason;
+    suggestions.push_back(std::move(item));
+  }
+  document["suggestions"] = std::move(suggestions);
   return document;
 }
 

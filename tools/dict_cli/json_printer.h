@@ -10,11 +10,15 @@
 //    "entries": [{"headword": "abandon", "from": "English", "to": "Turkish",
 //                 "translations": [{"text": "terk etmek",
 //                                   "part_of_speech": "V", "gender": ""}]}],
-//    "nearest": []}
+//    "nearest": [],
+//    "suggestions": []}
 //
 // A miss has "found": false, "entries": [] and, for each language that can
 // write the word, {"language": "English", "headwords": [...], "nearest":
-// "film"}: the headwords a person sees around the nearest one.
+// "film"}: the headwords a person sees around the nearest one; and
+// "suggestions" lists what the fallbacks offer, best first: {"headword":
+// "şişman", "from": "Turkish", "to": "English", "kind": "other direction",
+// "reason": "Turkish word, s → ş"}. A suggestion does not make the word found.
 //
 // Borrows an open database (languages 1 and 11) and sets its currentCount.
 // Not thread-safe: no worker may run on the database.
@@ -28,6 +32,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tools/dict_cli/dict_printer.h"
+
 namespace quillon {
 
 class DictionaryDatabase;
@@ -36,7 +42,7 @@ class JsonLookupPrinter {
  public:
   // REQUIRES: database is open and outlives this object; sources are the
   // source languages to try, in order.
-  JsonLookupPrinter(DictionaryDatabase* database, std::vector<int> sources);
+  JsonLookupPrinter(DictionaryDatabase* database, std::vector<int> sources, MissHelp help = {});
 
   // The document of word (UTF-8, as typed).
   nlohmann::ordered_json Document(std::string_view word);
@@ -47,6 +53,7 @@ class JsonLookupPrinter {
  private:
   DictionaryDatabase* const database_;
   const std::vector<int> sources_;
+  const MissHelp help_;
 };
 
 }  // namespace quillon

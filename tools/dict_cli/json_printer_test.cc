@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/dictionary_database.h"
+#include "assist/assistant.h"
 #include "engine/script_class.h"
 #include "tools/dict_cli/command_line.h"
 #include "tools/dict_cli/test_fixture.h"
@@ -131,8 +132,29 @@ TEST_F(JsonPrinterTest, DocumentsHoldTheLookup) {
     const std::string line = Line(c.word, &found, c.sources);
     EXPECT_EQ(found, c.found) << c.word;
     if (!json::accept(line)) continue;
-    EXPECT_EQ(json::parse(line), json::parse(c.document)) << c.word << "\n" << line;
+    json document = json::parse(line);
+    // Without the fallbacks a miss offers nothing.
+    EXPECT_EQ(document["suggestions"], json::array()) << c.word;
+    document.erase("suggestions");
+    EXPECT_EQ(document, json::parse(c.document)) << c.word << "\n" << line;
   }
+}
+
+TEST_F(JsonPrinterTest, AMissListsWhatItMayHaveMeant) {
+  Assistant assistant(&database_);
+  MissHelp help;
+  help.assistant = [&assistant]() { return &assistant; };
+  JsonLookupPrinter printer(&database_, kBothDirections, help);
+  std::ostringstream out;
+  EXPECT_FALSE(printer.Print("sarki", out));  // a suggestion does not make it found
+  const json document = json::parse(out.str());
+  ASSERT_FALSE(document["suggestions"].empty()) << out.str();
+  EXPECT_EQ(document["suggestions"][0], json::parse(R"({"headword": "şarkı", "from": "Turkish", "to": "English",
+      "kind": "other direction", "reason": "Turkish word, s → ş, i → ı"})"));
+  // A hit asks for nothing.
+  out.str("");
+  EXPECT_TRUE(printer.Print("song", out));
+  EXPECT_EQ(json::parse(out.str())["suggestions"], json::array());
 }
 
 TEST_F(JsonPrinterTest, TurkishLettersRoundTripAsUtf8) {

@@ -1,0 +1,206 @@
+// The lookup's fallbacks in order. See assistant.h.
+
+#include "assist/assistant.h"
+
+#include <algorithm>
+#include <set>
+#include <utility>
+
+#include "assist/fold.h"
+#include "assist/layout_retyping.h"
+#include "assist/stem_source.h"
+#include "engine/code_page.h"
+#include "engine/dictionary_database.h"
+#include "engine/script_class.h"
+
+namespace quillon {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string Trimmed(std::string_view text) {
+  while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
+  while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
+  return std::string(text);
+}
+
+const char* LanguageWord(int language) { return language == kLanguageTurkish ? "Turkish" : "English"; }
+
+bool HasTurkishOnlyLetter(const std::string& typed) {
+  for (uint32_t cp : CodePointsOfUtf8(typed)) {
+    if (IsTurkishOnlyLetter(cp)) return true;
+  }
+  return false;
+}
+
+// "ev + -ler + -imiz + -den", "ev + lerimizden", or "went → go".
+std::string InflectionReason(const std::string& typed, const StemAnalysis& analysis) {
+  std::string reason = analysis.stem;
+  if (!analysis.suffixes.empty()) {
+    for (const std::string& suffix : analysis.suffixes) reason += " + " + suffix;
+  } else if (!analysis.stripped.empty()) {
+    reason += " + " + analysis.stripped;
+  } else {
+    reason = typed + " \xE2\x86\x92 " + analysis.stem;
+  }
+  return reason;
+}
+
+const char* NearReason(int distance) { return distance == 1 ? "one letter off" : "two letters off"; }
+
+}  // namespace
+
+// The suggestions gathered so far, each headword once.
+class Assistant::Collector {
+ public:
+  explicit Collector(const Assistant* assistant) : assistant_(assistant) {}
+
+  void Add(SuggestionKind kind, int language, int32_t index, std::string reason) {
+    if (!seen_.insert({language, index}).second) return;
+    Suggestion s;
+    s.kind = kind;
+    s.language = language;
+    s.index = index;
+    s.headword = assistant_->table(language).headword(index);
+    s.reason = std::move(reason);
+    suggestions_.push_back(std::move(s));
+  }
+  bool Has(int language, int32_t index) const { return seen_.count({language, index}) > 0; }
+  Suggestions Take() { return std::move(suggestions_); }
+
+ private:
+  const Assistant* assistant_;
+  std::set<std::pair<int, int32_t>> seen_;
+  Suggestions suggestions_;
+};
+
+Assistant::Assistant(DictionaryDatabase* database) : language1_(database->language1()) {
+  tables_[0] = std::make_unique<HeadwordTable>(database, database->language1());
+  tables_[1] = std::make_unique<HeadwordTable>(database, database->language2());
+}
+
+const HeadwordTable& Assistant::table(int language) const { return *tables_[language == language1_ ? 0 : 1]; }
+
+int Assistant::OtherLanguage(int language) const {
+  return language == language1_ ? tables_[1]->language() : language1_;
+}
+
+bool Assistant::IsHeadword(std::string_view typed, int language, int32_t* index) const {
+  std::string stored;
+  if (!Utf8ToCodePage(typed, LanguageCodePage(language), &stored)) return false;
+  return table(language).IsHeadword(stored, index);
+}
+
+void Assistant::AddFolded(const std::string& typed, int language, SuggestionKind kind, Collector* out) const {
+  const HeadwordTable& words = table(language);
+  const std::vector<uint32_t> typed_points = CodePointsOfUtf8(typed);
+  struct Ranked {
+    int differences;
+    int32_t index;
+    std::string reason;
+  };
+  std::vector<Ranked> ranked;
+  for (int32_t n : words.FoldedAlike(FoldCodePoints(typed_points))) {
+    int differences = 0;
+    std::string reason = MarkDifferences(typed_points, CodePointsOfStored(words.headword(n), language), language,
+                                         &differences);
+    if (reason.empty()) reason = "same word, other case";
+    ranked.push_back({differences, n, std::move(reason)});
+  }
+  std::stable_sort(ranked.begin(), ranked.end(),
+                   [](const Ranked& a, const Ranked& b) { return a.differences < b.differences; });
+  for (Ranked& r : ranked) {
+    std::string reason = kind == SuggestionKind::kOtherDirection
+                             ? std::string(LanguageWord(language)) + " word, " + r.reason
+                             : std::move(r.reason);
+    out->Add(kind, language, r.index, std::move(reason));
+  }
+}
+
+void Assistant::AddInflected(const std::string& typed, int language, const StemSource* stems,
+                             Collector* out) const {
+  if (stems == nullptr) return;
+  for (const StemAnalysis& analysis : stems->Analyze(typed, language)) {
+    int32_t index = -1;
+    if (!IsHeadword(analysis.stem, language, &index)) {
+      const std::vector<int32_t> alike = table(language).FoldedAlike(FoldUtf8(analysis.stem));
+      if (alike.empty()) continue;
+      index = alike.front();
+    }
+    out->Add(SuggestionKind::kInflected, language, index, InflectionReason(typed, analysis));
+  }
+}
+
+void Assistant::AddOtherDirection(const std::string& typed, int source_language, Collector* out) const {
+  const int other = OtherLanguage(source_language);
+  int32_t index = -1;
+  if (IsHeadword(typed, other, &index)) {
+    out->Add(SuggestionKind::kOtherDirection, other, index, std::string(LanguageWord(other)) + " word");
+  }
+  AddFolded(typed, other, SuggestionKind::kOtherDirection, out);
+}
+
+void Assistant::AddWrongLayout(const std::string& typed, Collector* out) const {
+  for (const Retyping& retyping : Retype(typed)) {
+    const std::string reason = std::string("typed on ") + KeyLayoutName(retyping.typed_on) + " for " +
+                               KeyLayoutName(retyping.meant);
+    for (int language : {language1_, OtherLanguage(language1_)}) {
+      int32_t index = -1;
+      if (IsHeadword(retyping.text, language, &index)) {
+        out->Add(SuggestionKind::kWrongLayout, language, index, reason);
+      }
+    }
+  }
+}
+
+void Assistant::AddNearSpellings(const std::string& typed, int source_language, Collector* out) const {
+  const std::string folded = FoldUtf8(typed);
+  const int max_distance = folded.size() >= kTwoEditLength ? 2 : 1;
+  struct Candidate {
+    NearHeadword near;
+    int language;
+    int rank;  // lower first: the source language, then the same first letter, then the same length
+  };
+  std::vector<Candidate> candidates;
+  for (int language : {source_language, OtherLanguage(source_language)}) {
+    const HeadwordTable& words = table(language);
+    for (const NearHeadword& near : words.Near(folded, max_distance)) {
+      const std::string& other = words.folded(near.index);
+      const int rank = (language == source_language ? 0 : 4) + (other[0] == folded[0] ? 0 : 2) +
+                       (other.size() == folded.size() ? 0 : 1);
+      candidates.push_back({near, language, rank});
+    }
+  }
+  std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
+    return a.near.distance != b.near.distance ? a.near.distance < b.near.distance : a.rank < b.rank;
+  });
+  size_t offered = 0;
+  for (const Candidate& c : candidates) {
+    if (offered == kMaxNearSpellings) break;
+    if (out->Has(c.language, c.near.index)) continue;
+    // Near spellings two edits away only where nothing nearer was found.
+    if (c.near.distance == 2 && offered > 0 && candidates.front().near.distance == 1) break;
+    out->Add(SuggestionKind::kDidYouMean, c.language, c.near.index, NearReason(c.near.distance));
+    ++offered;
+  }
+}
+
+Suggestions Assistant::Suggest(std::string_view typed_text, int source_language, const StemSource* stems) const {
+  const std::string typed = Trimmed(typed_text);
+  if (typed.empty() || IsHeadword(typed, source_language)) return {};
+  Collector out(this);
+  // A letter only Turkish writes, typed while English is the source: the
+  // user most likely meant the other direction.
+  const bool other_first = source_language == kLanguageEnglish && HasTurkishOnlyLetter(typed);
+  if (other_first) AddOtherDirection(typed, source_language, &out);
+  AddFolded(typed, source_language, SuggestionKind::kFolded, &out);
+  AddInflected(typed, source_language, stems, &out);
+  if (!other_first) AddOtherDirection(typed, source_language, &out);
+  AddInflected(typed, OtherLanguage(source_language), stems, &out);
+  AddWrongLayout(typed, &out);
+  AddNearSpellings(typed, source_language, &out);
+  return out.Take();
+}
+
+}  // namespace quillon
