@@ -156,32 +156,34 @@ void Assistant::AddWrongLayout(const std::string& typed, Collector* out) const {
 
 void Assistant::AddNearSpellings(const std::string& typed, int source_language, Collector* out) const {
   const std::string folded = FoldUtf8(typed);
-  const int max_distance = folded.size() >= kTwoEditLength ? 2 : 1;
   struct Candidate {
-    NearHeadword near;
+    int32_t index;
     int language;
     int rank;  // lower first: the source language, then the same first letter, then the same length
   };
+  // Headwords one edit away in either language; two edits only where none
+  // is one away, and only for texts long enough that two edits leave a word.
   std::vector<Candidate> candidates;
-  for (int language : {source_language, OtherLanguage(source_language)}) {
-    const HeadwordTable& words = table(language);
-    for (const NearHeadword& near : words.Near(folded, max_distance)) {
-      const std::string& other = words.folded(near.index);
-      const int rank = (language == source_language ? 0 : 4) + (other[0] == folded[0] ? 0 : 2) +
-                       (other.size() == folded.size() ? 0 : 1);
-      candidates.push_back({near, language, rank});
+  int distance = 1;
+  for (; distance <= 2 && candidates.empty(); ++distance) {
+    if (distance == 2 && folded.size() < kTwoEditLength) break;
+    for (int language : {source_language, OtherLanguage(source_language)}) {
+      const HeadwordTable& words = table(language);
+      for (int32_t index : words.Near(folded, distance)) {
+        const std::string& other = words.folded(index);
+        const int rank = (language == source_language ? 0 : 4) + (other[0] == folded[0] ? 0 : 2) +
+                         (other.size() == folded.size() ? 0 : 1);
+        candidates.push_back({index, language, rank});
+      }
     }
   }
-  std::stable_sort(candidates.begin(), candidates.end(), [](const Candidate& a, const Candidate& b) {
-    return a.near.distance != b.near.distance ? a.near.distance < b.near.distance : a.rank < b.rank;
-  });
+  std::stable_sort(candidates.begin(), candidates.end(),
+                   [](const Candidate& a, const Candidate& b) { return a.rank < b.rank; });
   size_t offered = 0;
   for (const Candidate& c : candidates) {
     if (offered == kMaxNearSpellings) break;
-    if (out->Has(c.language, c.near.index)) continue;
-    // Near spellings two edits away only where nothing nearer was found.
-    if (c.near.distance == 2 && offered > 0 && candidates.front().near.distance == 1) break;
-    out->Add(SuggestionKind::kDidYouMean, c.language, c.near.index, NearReason(c.near.distance));
+    if (out->Has(c.language, c.index)) continue;
+    out->Add(SuggestionKind::kDidYouMean, c.language, c.index, NearReason(distance - 1));
     ++offered;
   }
 }

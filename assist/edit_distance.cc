@@ -13,8 +13,19 @@ int BoundedEditDistance(std::string_view a, std::string_view b, int limit) {
   const int m = static_cast<int>(b.size());
   if (std::abs(n - m) > limit) return limit + 1;
   // Three rows of the usual table: the one before last (for swaps), the
-  // last and the current.
-  std::vector<int> before(m + 1), last(m + 1), current(m + 1);
+  // last and the current; on the stack for the short texts of typing.
+  constexpr int kStackRow = 64;
+  int stack[3][kStackRow];
+  std::vector<int> heap;
+  int* before = stack[0];
+  int* last = stack[1];
+  int* current = stack[2];
+  if (m + 1 > kStackRow) {
+    heap.resize(3 * static_cast<size_t>(m + 1));
+    before = heap.data();
+    last = before + m + 1;
+    current = last + m + 1;
+  }
   for (int j = 0; j <= m; ++j) last[j] = j;
   for (int i = 1; i <= n; ++i) {
     current[0] = i;

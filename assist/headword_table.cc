@@ -118,40 +118,39 @@ bool HeadwordTable::IsHeadword(std::string_view stored, int32_t* index) const {
   return false;
 }
 
-void HeadwordTable::AddWithinOneEdit(std::string_view folded, std::vector<NearHeadword>* found) const {
+void HeadwordTable::AddOneEditAway(std::string_view folded, std::vector<int32_t>* found) const {
   std::vector<uint32_t> hashes;
   DeletionHashes(folded, &hashes);
   for (uint32_t hash : hashes) {
     auto it = std::lower_bound(deletions_.begin(), deletions_.end(), std::make_pair(hash, INT32_MIN));
     for (; it != deletions_.end() && it->first == hash; ++it) {
-      if (BoundedEditDistance(folded, folded_[it->second], 1) == 1) found->push_back({it->second, 1});
+      if (BoundedEditDistance(folded, folded_[it->second], 1) == 1) found->push_back(it->second);
     }
   }
 }
 
-void HeadwordTable::AddWithinTwoEdits(std::string_view folded, std::vector<NearHeadword>* found) const {
+void HeadwordTable::AddTwoEditsAway(std::string_view folded, std::vector<int32_t>* found) const {
   const uint32_t mask = LetterMask(folded);
   const size_t low = folded.size() >= 2 ? folded.size() - 2 : 0;
   const size_t high = std::min(folded.size() + 2, kMaxNearLength);
   for (size_t length = low; length <= high; ++length) {
     for (const auto& [other_mask, n] : by_length_[length]) {
       if (std::bitset<32>(mask ^ other_mask).count() > 4) continue;
-      if (BoundedEditDistance(folded, folded_[n], 2) == 2) found->push_back({n, 2});
+      if (BoundedEditDistance(folded, folded_[n], 2) == 2) found->push_back(n);
     }
   }
 }
 
-std::vector<NearHeadword> HeadwordTable::Near(std::string_view folded, int max_distance) const {
-  std::vector<NearHeadword> found;
+std::vector<int32_t> HeadwordTable::Near(std::string_view folded, int distance) const {
+  std::vector<int32_t> found;
   if (folded.empty() || folded.size() > kMaxNearLength) return found;
-  AddWithinOneEdit(folded, &found);
-  if (max_distance >= 2) AddWithinTwoEdits(folded, &found);
-  std::sort(found.begin(), found.end(), [](const NearHeadword& a, const NearHeadword& b) {
-    return a.distance != b.distance ? a.distance < b.distance : a.index < b.index;
-  });
-  found.erase(std::unique(found.begin(), found.end(),
-                          [](const NearHeadword& a, const NearHeadword& b) { return a.index == b.index; }),
-              found.end());
+  if (distance == 1) {
+    AddOneEditAway(folded, &found);
+  } else {
+    AddTwoEditsAway(folded, &found);
+  }
+  std::sort(found.begin(), found.end());
+  found.erase(std::unique(found.begin(), found.end()), found.end());
   return found;
 }
 

@@ -20,12 +20,6 @@ namespace quillon {
 
 class DictionaryDatabase;
 
-// A headword near a folded text, by edit distance of the folded forms.
-struct NearHeadword {
-  int32_t index = -1;
-  int distance = 0;
-};
-
 class HeadwordTable {
  public:
   // The longest folded form the near-spelling search looks at; a longer
@@ -50,15 +44,15 @@ class HeadwordTable {
   // first such headword.
   bool IsHeadword(std::string_view stored, int32_t* index = nullptr) const;
 
-  // The headwords whose folded forms are 1 to max_distance (1 or 2) edits
-  // from `folded`, nearest first, then in index order.
-  std::vector<NearHeadword> Near(std::string_view folded, int max_distance) const;
+  // The headwords whose folded forms are exactly `distance` (1 or 2) edits
+  // from `folded`, in index order.
+  std::vector<int32_t> Near(std::string_view folded, int distance) const;
 
  private:
   void IndexDeletions();
   void IndexLengths();
-  void AddWithinOneEdit(std::string_view folded, std::vector<NearHeadword>* found) const;
-  void AddWithinTwoEdits(std::string_view folded, std::vector<NearHeadword>* found) const;
+  void AddOneEditAway(std::string_view folded, std::vector<int32_t>* found) const;
+  void AddTwoEditsAway(std::string_view folded, std::vector<int32_t>* found) const;
 
   int language_;
   std::vector<std::string> headwords_;
