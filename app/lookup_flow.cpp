@@ -47,6 +47,31 @@ bool IsNotFound(const std::string& typed, const std::string& headword, int sourc
   return std::strncmp(a.c_str(), b.c_str(), n) != 0;
 }
 
+std::string SuggestionNote(const Suggestion& suggestion, int source_language) {
+  const bool turkish = suggestion.language == kLanguageTurkish;
+  std::string note;
+  switch (suggestion.kind) {
+    case SuggestionKind::kFolded:
+      // A reason of letter changes ("s → ş") says which letters; a case
+      // change alone says so in words.
+      note = suggestion.reason.find("\xE2\x86\x92") == std::string::npos
+                 ? suggestion.reason
+                 : std::string(turkish ? "with Turkish letters: " : "with accents: ") + suggestion.reason;
+      break;
+    case SuggestionKind::kInflected:
+      note = "dictionary form: " + suggestion.reason;
+      break;
+    case SuggestionKind::kOtherDirection:
+      return suggestion.reason;  // names the language itself
+    case SuggestionKind::kWrongLayout:
+    case SuggestionKind::kDidYouMean:
+      note = suggestion.reason;
+      break;
+  }
+  if (suggestion.language != source_language) note = std::string(turkish ? "Turkish" : "English") + " word, " + note;
+  return note;
+}
+
 LookupFlow::LookupFlow(DictionaryDatabase* database) : database_(database) {}
 
 void LookupFlow::SetDirection(const Direction& direction) {
@@ -69,7 +94,10 @@ LookupAnswer LookupFlow::LookUp(const std::string& typed) {
   LookupAnswer answer;
   answer.index = database_->FindEntry(text.c_str(), direction_.source, /*exact=*/false);
   if (text.size() > 1) {
-    answer.not_found = IsNotFound(text, database_->GetHeadword(answer.index, direction_.source), direction_.source);
+    const std::string headword = database_->GetHeadword(answer.index, direction_.source);
+    answer.not_found = IsNotFound(text, headword, direction_.source);
+    const std::string typed_form = ComparisonForm(text, direction_.source);
+    answer.begins_with_typed = ComparisonForm(headword, direction_.source).compare(0, typed_form.size(), typed_form) == 0;
   }
   not_found_ = answer.not_found;
   selected_index_ = answer.index;

@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <string>
 
+#include "assist/suggestion.h"
 #include "engine/script_class.h"
 
 namespace quillon {
@@ -62,7 +63,20 @@ enum class InputAction {
 struct LookupAnswer {
   int32_t index = -1;      // nearest headword, -1 when none stands there
   bool not_found = false;  // the notice is shown instead of the translation
+  // The nearest headword begins with the typed text (in comparison form):
+  // it is what was typed, or what is being typed. When it does not, the
+  // entry shown is another word, and the window offers what the user may
+  // have meant above it.
+  bool begins_with_typed = true;
+
+  bool WantsSuggestions() const { return not_found || !begins_with_typed; }
 };
+
+// What the window shows beside a suggested headword (UTF-8): its reason,
+// with what kind of help it is ("with Turkish letters: s → ş", "dictionary
+// form: ev + -ler", "one letter off") and, for a headword of the other
+// language, that language ("Turkish word, one letter off").
+std::string SuggestionNote(const Suggestion& suggestion, int source_language);
 
 class LookupFlow {
  public:

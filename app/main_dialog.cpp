@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 #include <qdrawutil.h>
 
+#include "app/assistant_loader.h"
 #include "app/dictionary_app.h"
 #include "app/font_table.h"
 #include "app/main_messages.h"
@@ -149,6 +150,7 @@ void MainDialog::CreateControls() {
   not_found_notice_->setObjectName(QStringLiteral("notFoundNotice"));
   not_found_notice_->setGeometry(translation_area);
   not_found_notice_->hide();
+  CreateSuggestionViews();
 
   CreatePhraseTranslator();
   CreatePropertiesDialog();

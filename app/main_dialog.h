@@ -40,6 +40,7 @@
 #include "app/filtered_list_store.h"
 #include "app/fold_rules.h"
 #include "app/lookup_flow.h"
+#include "assist/suggestion.h"
 #include "engine/status.h"
 #include "input/input_combo_box.h"
 #include "input/input_edit.h"
@@ -56,6 +57,7 @@ namespace quillon {
 
 class BitmapButton;
 class AboutBox;
+class AssistantLoader;
 class DictionaryDatabase;
 class FilteredListPage;
 class DragBar;
@@ -67,6 +69,7 @@ class NotFoundNotice;
 class PropertiesDialog;
 class SettingsStore;
 class SearchResultsPage;
+class SuggestionList;
 class RegionToolTip;
 class TranslationView;
 class TrayIcon;
@@ -130,6 +133,11 @@ class MainDialog : public QDialog {
   // Changes the direction of translation.
   // REQUIRES: no worker is running (callers check ready()).
   void SetDirection(int new_source, int new_target);
+  // Goes to suggestion `index` of the typed text: into the input field and
+  // looked up, the direction turned round first for a headword of the
+  // other language (not while a worker runs). A click on a suggestion and
+  // F2 (the first one) come here.
+  void GoToSuggestion(int index);
   // Empties the views after a change of direction.
   void ResetViews();
   // Shows tab page `index` (MainPage).
@@ -176,6 +184,12 @@ class MainDialog : public QDialog {
   SearchResultsPage* searchPage() const { return search_page_; }
   TranslationView* translationView() const { return translation_view_; }
   NotFoundNotice* notFoundNotice() const { return not_found_notice_; }
+  // The suggestions above the translation view (the notice has its own).
+  SuggestionList* suggestionStrip() const { return suggestion_strip_; }
+  // What the typed text may have meant, best first; empty when it was found.
+  const Suggestions& suggestions() const { return suggestions_; }
+  // Null until the first lookup starts it.
+  AssistantLoader* assistantLoader() const { return assistant_loader_.get(); }
   IconButtonBar* topBar() const { return top_bar_; }
   VirtualKeyboard* virtualKeyboard() const { return virtual_keyboard_; }
   IconButtonBar* searchBar() const { return search_bar_; }
@@ -277,6 +291,13 @@ class MainDialog : public QDialog {
   void ClearTranslation();
   void ShowNotice(bool not_found);
   void ReverseLookUp(int row);
+  // The suggestions (main_dialog_lookup.cpp): the strip and the F2 key, and
+  // what the typed text may have meant, asked once the fallbacks are built.
+  void CreateSuggestionViews();
+  void UpdateSuggestions(const QString& typed, const LookupAnswer& answer);
+  void ClearSuggestions();
+  void PlaceSuggestionStrip();
+  void ChooseFirstSuggestion();
   void SetWorkerControls(bool running);
   void ApplyDirectionToControls();
 
@@ -310,6 +331,7 @@ class MainDialog : public QDialog {
   LookupFlow flow_;
   // Declared after the database: destroyed (and joined) before it.
   std::unique_ptr<WorkerRunner> runner_;
+  std::unique_ptr<AssistantLoader> assistant_loader_;
   DialogUnits units_;
   QString link_base_;
   FilteredListStore filtered_store_;
@@ -325,6 +347,8 @@ class MainDialog : public QDialog {
   VirtualKeyboard* virtual_keyboard_ = nullptr;
   TranslationView* translation_view_ = nullptr;
   NotFoundNotice* not_found_notice_ = nullptr;
+  SuggestionList* suggestion_strip_ = nullptr;
+  QRect translation_area_;  // of the translation view, the notice and the strip together
   QLabel* source_label_ = nullptr;
   QLabel* translation_label_ = nullptr;
   InputEdit* source_edit_ = nullptr;
@@ -358,6 +382,9 @@ class MainDialog : public QDialog {
   // Lookup state kept by the window.
   std::vector<std::string> lookup_words_;  // per translation row, target code page
   bool has_rows_ = false;
+  Suggestions suggestions_;
+  QString suggested_for_;        // the typed text the suggestions are for
+  LookupAnswer suggested_answer_;  // and its lookup
   QString worker_text_;
   QString source_text_at_search_;  // the source edit's text when the search started
 

@@ -5,15 +5,19 @@
 // switched from here. Decisions without widgets are LookupFlow's.
 
 #include <QComboBox>
+#include <QLayout>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QShortcut>
 #include <QTabWidget>
 
 #include "app/font_table.h"
 #include "app/main_dialog.h"
 
 #include "input/virtual_keyboard.h"
+#include "app/assistant_loader.h"
 #include "app/worker_runner.h"
+#include "assist/assistant.h"
 #include "controls/code_page_text.h"
 #include "controls/icon_button_bar.h"
 #include "engine/dictionary_database.h"
@@ -21,6 +25,7 @@
 #include "views/headword_list_box.h"
 #include "views/report_list_ctrl.h"
 #include "views/search_results_page.h"
+#include "views/suggestion_list.h"
 #include "views/not_found_notice.h"
 #include "views/translation_rows.h"
 #include "views/translation_view.h"
@@ -36,6 +41,20 @@ constexpr int kSourceFlagButton = 0;
 constexpr int kTargetFlagButton = 2;
 // The search reports its progress in steps of this many headwords.
 constexpr int kSearchProgressUnit = 10;
+
+// The suggestions shown under the not-found notice's text, and in the
+// strip above an entry that is not what was typed (it leaves the entry
+// the most room).
+constexpr int kNoticeSuggestions = 3;
+constexpr int kStripSuggestions = 2;
+// Goes to the first suggestion, turning the direction round where needed.
+const QKeySequence kFirstSuggestionKey(Qt::Key_F2);
+// The strip's background: a pale yellow, a hint beside the white entry.
+const QColor kStripColour(0xFF, 0xF8, 0xDC);
+
+QString LanguageName(int language) {
+  return language == kLanguageTurkish ? QStringLiteral("Turkish") : QStringLiteral("English");
+}
 
 // The flag buttons' image set for a language.
 int FlagState(int language) { return language == kLanguageTurkish ? 1 : 0; }
@@ -75,6 +94,7 @@ void MainDialog::InsertHistoryEntry(const QString& text) {
 void MainDialog::SelectSecondHeadword() {
   // An emptied input goes back to the top of the list, to headword 1 (the
   // second headword, not headword 0).
+  ClearSuggestions();
   word_list_page_->SelectIndex(1);
   word_list_page_->ShowSelectedTranslation();
 }
@@ -83,6 +103,103 @@ void MainDialog::LookUpInput(const QString& text) {
   const LookupAnswer answer = flow_.LookUp(ToCodePage(text, sourceLanguage()));
   word_list_page_->SelectIndex(answer.index);
   word_list_page_->ShowSelectedTranslation();
+  UpdateSuggestions(text, answer);
+}
+
+void MainDialog::CreateSuggestionViews() {
+  translation_area_ = translation_view_->geometry();
+  suggestion_strip_ = new SuggestionList(this);
+  suggestion_strip_->setObjectName(QStringLiteral("suggestionStrip"));
+  suggestion_strip_->setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
+  suggestion_strip_->layout()->setContentsMargins(5, 2, 5, 3);
+  QPalette palette = suggestion_strip_->palette();
+  palette.setColor(QPalette::Window, kStripColour);
+  suggestion_strip_->setPalette(palette);
+  suggestion_strip_->setAutoFillBackground(true);
+  suggestion_strip_->hide();
+  connect(suggestion_strip_, &SuggestionList::lineChosen, this, &MainDialog::GoToSuggestion);
+  connect(not_found_notice_->suggestions(), &SuggestionList::lineChosen, this, &MainDialog::GoToSuggestion);
+  auto* first = new QShortcut(kFirstSuggestionKey, this);
+  connect(first, &QShortcut::activated, this, &MainDialog::ChooseFirstSuggestion);
+}
+
+void MainDialog::UpdateSuggestions(const QString& typed, const LookupAnswer& answer) {
+  suggested_for_ = typed;
+  suggested_answer_ = answer;
+  suggestions_.clear();
+  if (answer.WantsSuggestions()) {
+    // Built once, beside the window, at the first lookup that could use it;
+    // asked here, on this thread, since one question costs well under a
+    // millisecond.
+    if (assistant_loader_ == nullptr) {
+      assistant_loader_ = std::make_unique<AssistantLoader>(database_.get());
+      connect(assistant_loader_.get(), &AssistantLoader::loaded, this,
+              [this] { UpdateSuggestions(suggested_for_, suggested_answer_); });
+      assistant_loader_->Start();
+    }
+    if (const Assistant* assistant = assistant_loader_->assistant()) {
+      suggestions_ = assistant->Suggest(typed.toStdString(), sourceLanguage(), assistant_loader_->stems());
+    }
+  }
+  QList<SuggestionList::Line> lines;
+  for (const Suggestion& s : suggestions_) {
+    lines.append({FromCodePage(s.headword, s.language), QString::fromStdString(SuggestionNote(s, sourceLanguage()))});
+  }
+  // The key names where it leads when it turns the direction round.
+  QString key = kFirstSuggestionKey.toString(QKeySequence::NativeText);
+  if (!suggestions_.empty() && suggestions_.front().language != sourceLanguage()) {
+    key += QStringLiteral(": %1 \u2192 %2").arg(LanguageName(suggestions_.front().language),
+                                                LanguageName(sourceLanguage()));
+  }
+  not_found_notice_->suggestions()->SetLines(lines, kNoticeSuggestions, key);
+  suggestion_strip_->SetLines(lines, kStripSuggestions, key);
+  PlaceSuggestionStrip();
+}
+
+void MainDialog::ClearSuggestions() {
+  suggestions_.clear();
+  suggested_for_.clear();
+  suggested_answer_ = LookupAnswer();
+  not_found_notice_->suggestions()->SetLines({}, 0, QString());
+  suggestion_strip_->SetLines({}, 0, QString());
+  PlaceSuggestionStrip();
+}
+
+void MainDialog::PlaceSuggestionStrip() {
+  // Above the entry the lookup chose for the typed text, and only there:
+  // another headword picked in the list, or another page, hides it.
+  const bool show = !suggestion_strip_->isEmpty() && !flow_.notFound() && has_rows_ &&
+                    tabs_->currentIndex() == kWordListPage &&
+                    word_list_page_->selectedIndex() == suggested_answer_.index;
+  QRect entry = translation_area_;
+  if (show) {
+    const int height = qMin(suggestion_strip_->heightForWidth(entry.width()), entry.height() / 2);
+    suggestion_strip_->setGeometry(entry.left(), entry.top(), entry.width(), height);
+    entry.setTop(entry.top() + height);
+  }
+  translation_view_->setGeometry(entry);
+  suggestion_strip_->setVisible(show);
+}
+
+void MainDialog::ChooseFirstSuggestion() {
+  if (not_found_notice_->isVisible()) {
+    not_found_notice_->suggestions()->ChooseFirst();
+  } else if (suggestion_strip_->isVisible()) {
+    suggestion_strip_->ChooseFirst();
+  }
+}
+
+void MainDialog::GoToSuggestion(int index) {
+  if (index < 0 || index >= static_cast<int>(suggestions_.size())) return;
+  const Suggestion chosen = suggestions_[index];  // a change of direction clears the list
+  if (chosen.language != sourceLanguage()) {
+    if (!ready()) return;
+    SetDirection(chosen.language, sourceLanguage());
+  }
+  if (tabs_->currentIndex() != kWordListPage) tabs_->setCurrentIndex(kWordListPage);  // shows the page
+  input_combo_->setEditText(FromCodePage(chosen.headword, chosen.language));
+  input_combo_->setFocus();
+  OnInputChanged();
 }
 
 void MainDialog::ShowTranslation(const TranslationResult& result) {
@@ -97,6 +214,7 @@ void MainDialog::ShowTranslation(const TranslationResult& result) {
   has_rows_ = rows.has_rows;
   // A result without translations leaves the notice as it stands.
   if (has_rows_) ShowNotice(flow_.notFound());
+  PlaceSuggestionStrip();
 }
 
 void MainDialog::ClearTranslation() {
@@ -166,12 +284,14 @@ void MainDialog::ResetViews() {
   // The emptied input was looked up in the old direction: the same text
   // typed again is new, and returning to the word list looks nothing up.
   flow_.ForgetLastInput();
+  ClearSuggestions();
   search_page_->ClearResults();
 }
 
 void MainDialog::ShowPage(int index) {
   // Every page shows its own translation; the view starts empty.
   ClearTranslation();
+  PlaceSuggestionStrip();
   switch (index) {
     case kWordListPage:
       word_list_page_->listBox()->setFocus();

@@ -47,7 +47,19 @@ std::string InflectionReason(const std::string& typed, const StemAnalysis& analy
   return reason;
 }
 
-const char* NearReason(int distance) { return distance == 1 ? "one letter off" : "two letters off"; }
+// Whether b is a with two neighbouring letters swapped: the commonest slip
+// of fast typing, so it goes before other near spellings.
+bool IsSwap(std::string_view a, std::string_view b) {
+  if (a.size() != b.size()) return false;
+  size_t i = 0;
+  while (i < a.size() && a[i] == b[i]) ++i;
+  return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.substr(i + 2) == b.substr(i + 2);
+}
+
+const char* NearReason(int distance, bool swap) {
+  if (swap) return "two letters swapped";
+  return distance == 1 ? "one letter off" : "two letters off";
+}
 
 }  // namespace
 
@@ -143,7 +155,7 @@ void Assistant::AddOtherDirection(const std::string& typed, int source_language,
 
 void Assistant::AddWrongLayout(const std::string& typed, Collector* out) const {
   for (const Retyping& retyping : Retype(typed)) {
-    const std::string reason = std::string("typed on ") + KeyLayoutName(retyping.typed_on) + " for " +
+    const std::string reason = std::string("typed on ") + KeyLayoutName(retyping.typed_on) + " instead of " +
                                KeyLayoutName(retyping.meant);
     for (int language : {language1_, OtherLanguage(language1_)}) {
       int32_t index = -1;
@@ -159,7 +171,8 @@ void Assistant::AddNearSpellings(const std::string& typed, int source_language, 
   struct Candidate {
     int32_t index;
     int language;
-    int rank;  // lower first: the source language, then the same first letter, then the same length
+    bool swap;
+    int rank;  // lower first: the source language, a swap, the same first letter, the same length
   };
   // Headwords one edit away in either language; two edits only where none
   // is one away, and only for texts long enough that two edits leave a word.
@@ -171,9 +184,10 @@ void Assistant::AddNearSpellings(const std::string& typed, int source_language, 
       const HeadwordTable& words = table(language);
       for (int32_t index : words.Near(folded, distance)) {
         const std::string& other = words.folded(index);
-        const int rank = (language == source_language ? 0 : 4) + (other[0] == folded[0] ? 0 : 2) +
+        const bool swap = IsSwap(folded, other);
+        const int rank = (language == source_language ? 0 : 8) + (swap ? 0 : 4) + (other[0] == folded[0] ? 0 : 2) +
                          (other.size() == folded.size() ? 0 : 1);
-        candidates.push_back({index, language, rank});
+        candidates.push_back({index, language, swap, rank});
       }
     }
   }
@@ -183,7 +197,7 @@ void Assistant::AddNearSpellings(const std::string& typed, int source_language, 
   for (const Candidate& c : candidates) {
     if (offered == kMaxNearSpellings) break;
     if (out->Has(c.language, c.index)) continue;
-    out->Add(SuggestionKind::kDidYouMean, c.language, c.index, NearReason(distance - 1));
+    out->Add(SuggestionKind::kDidYouMean, c.language, c.index, NearReason(distance - 1, c.swap));
     ++offered;
   }
 }

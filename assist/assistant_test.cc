@@ -18,7 +18,7 @@ namespace {
 
 // Headwords in code-page bytes: Windows-1252 English, Windows-1254 Turkish
 // ("\xFE" ş, "\xFD" ı, "\xDD" İ, "\xE7" ç, "\xF6" ö, "\xF0" ğ).
-const char* const kEnglish[] = {"abandon", "caf\xE9", "cart", "cat", "go", "kitchen", "mouse", "ziti"};
+const char* const kEnglish[] = {"abaddon", "abandon", "caf\xE9", "cart", "cat", "go", "kitchen", "mouse", "ziti"};
 const char* const kTurkish[] = {"ev",   "i\xFE" "ik", "\xFD\xFE\xFDk", "kitap", "\xE7" "ocuk",
                                 "\xF6\xF0" "retmen", "pi\xFE" "man", "\xFE" "i\xFE" "man", "\xDD" "stanbul"};
 
@@ -145,15 +145,15 @@ TEST_F(AssistantTest, ATurkishOnlyLetterPutsTheOtherDirectionFirst) {
 TEST_F(AssistantTest, TheWrongLayoutIsUndone) {
   std::string typed;
   ASSERT_TRUE(RetypeOn("abandon", KeyLayout::kUs, KeyLayout::kTurkishF, &typed));
-  EXPECT_EQ(Suggest(typed, kLanguageEnglish).at(0), "wrong layout en abandon (typed on Turkish F for US)");
+  EXPECT_EQ(Suggest(typed, kLanguageEnglish).at(0), "wrong layout en abandon (typed on Turkish F instead of US)");
   // şişman typed with US active on a Turkish Q keyboard's keys.
   ASSERT_TRUE(RetypeOn("\xC5\x9F" "i\xC5\x9F" "man", KeyLayout::kTurkishQ, KeyLayout::kUs, &typed));
   EXPECT_EQ(Suggest(typed, kLanguageTurkish).at(0),
-            "wrong layout tr \xC5\x9F" "i\xC5\x9F" "man (typed on US for Turkish Q)");
+            "wrong layout tr \xC5\x9F" "i\xC5\x9F" "man (typed on US instead of Turkish Q)");
 }
 
 TEST_F(AssistantTest, NearSpellingsInBothLanguages) {
-  EXPECT_EQ(Suggest("abadnon", kLanguageEnglish).at(0), "did you mean en abandon (one letter off)");  // a swap
+  EXPECT_EQ(Suggest("abadnon", kLanguageEnglish).at(0), "did you mean en abandon (two letters swapped)");
   EXPECT_EQ(Suggest("kitao", kLanguageEnglish).at(0), "did you mean tr kitap (one letter off)");
   EXPECT_EQ(Suggest("abndn", kLanguageEnglish).at(0), "did you mean en abandon (two letters off)");
   // One letter off both "cat" and "cart": the same length first.

@@ -10,6 +10,7 @@
 #include <iterator>
 
 #include "controls/hyperlink_label.h"
+#include "views/suggestion_list.h"
 
 namespace quillon {
 
@@ -81,6 +82,10 @@ NotFoundNotice::NotFoundNotice(const QString& program_dir, QWidget* parent) : QF
   column->addLayout(editions);
   column->addWidget(closing);
   column->addLayout(about);
+  suggestions_ = new SuggestionList(this);
+  suggestions_->setObjectName(QStringLiteral("noticeSuggestions"));
+  column->addSpacing(6);
+  column->addWidget(suggestions_);
   column->addStretch();
 }
 

@@ -5,7 +5,9 @@
 //
 // The main window shows it instead of the translation view while its
 // notFound flag is set; the notice itself only shows text and links. Its
-// texts are not translated.
+// texts are not translated. Under the paragraph, which stays as it is, it
+// holds the list of what the user may have meant (suggestions()), which the
+// window fills; empty, it takes no room.
 //
 // Not thread-safe: a widget, used on the user-interface thread.
 
@@ -22,6 +24,7 @@ class QLabel;
 namespace quillon {
 
 class HyperlinkLabel;
+class SuggestionList;
 
 class NotFoundNotice : public QFrame {
   Q_OBJECT
@@ -45,7 +48,11 @@ class NotFoundNotice : public QFrame {
   // The paragraph without its links.
   QString text() const;
 
+  // The suggestions under the paragraph.
+  SuggestionList* suggestions() const { return suggestions_; }
+
  private:
+  SuggestionList* suggestions_ = nullptr;
   QList<HyperlinkLabel*> links_;
   QList<QLabel*> texts_;  // the paragraph's texts, in reading order
 };

@@ -67,7 +67,7 @@ struct WordLookup {
     std::string kind;      // "folded", "inflected", "other direction", "wrong layout", "did you mean"
     std::string headword;
     int language = 0;      // the headword's language; look it up from there
-    std::string reason;    // "s → ş", "typed on Turkish F for US", "one letter off"...
+    std::string reason;    // "s → ş", "typed on Turkish F instead of US", "one letter off"...
   };
 
   bool found = false;

@@ -224,7 +224,7 @@ TEST_F(DictPrinterTest, AMissShowsWhatItMayHaveMeantBeforeTheNearestHeadwords) {
   // Typed on a Turkish F keyboard while the US one was meant: "abandon".
   out.str("");
   EXPECT_FALSE(PrintWordLookup(&database_, "uçuzehz", kBothDirections, out, help));
-  EXPECT_NE(out.str().find("  abandon (English → Turkish): typed on Turkish F for US\n"), std::string::npos)
+  EXPECT_NE(out.str().find("  abandon (English → Turkish): typed on Turkish F instead of US\n"), std::string::npos)
       << out.str();
   // A hit never builds the fallbacks.
   built = 0;
