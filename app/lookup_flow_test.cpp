@@ -120,33 +120,82 @@ class LookupFlowTest : public QObject {
     QTest::addColumn<QByteArray>("typed");
     QTest::addColumn<QByteArray>("headword");  // at the answer's index
     QTest::addColumn<bool>("not_found");
-    QTest::newRow("exact") << kLanguageEnglish << QByteArray("abandon") << QByteArray("abandon") << false;
-    QTest::newRow("prefix") << kLanguageEnglish << QByteArray("aba") << QByteArray("abandon") << false;
-    QTest::newRow("blanks trimmed") << kLanguageEnglish << QByteArray("  apple ") << QByteArray("apple") << false;
-    QTest::newRow("one letter") << kLanguageEnglish << QByteArray("x") << QByteArray("zebra") << false;
-    QTest::newRow("no such start") << kLanguageEnglish << QByteArray("xq") << QByteArray("zebra") << true;
-    // Only four characters count: the rest may differ from the headword.
-    QTest::newRow("four match") << kLanguageEnglish << QByteArray("abanaaa") << QByteArray("abandon") << false;
+    QTest::addColumn<bool>("begins");  // the headword begins with the typed text
+    QTest::newRow("exact") << kLanguageEnglish << QByteArray("abandon") << QByteArray("abandon") << false << true;
+    QTest::newRow("prefix") << kLanguageEnglish << QByteArray("aba") << QByteArray("abandon") << false << true;
+    QTest::newRow("blanks trimmed") << kLanguageEnglish << QByteArray("  apple ") << QByteArray("apple") << false
+                                    << true;
+    QTest::newRow("one letter") << kLanguageEnglish << QByteArray("x") << QByteArray("zebra") << false << true;
+    QTest::newRow("no such start") << kLanguageEnglish << QByteArray("xq") << QByteArray("zebra") << true << false;
+    // Only four characters count: the rest may differ from the headword,
+    // which is then not what was typed.
+    QTest::newRow("four match") << kLanguageEnglish << QByteArray("abanaaa") << QByteArray("abandon") << false
+                                << false;
     // The nearest headword is the first at or after the text, so a text
     // that runs past "apple" lands on "bank".
-    QTest::newRow("past a headword") << kLanguageEnglish << QByteArray("applz") << QByteArray("bank") << true;
-    QTest::newRow("past the end") << kLanguageEnglish << QByteArray("zzz") << QByteArray("zebra") << true;
-    QTest::newRow("turkish") << kLanguageTurkish << QByteArray("ELM") << QByteArray("elma") << false;
-    QTest::newRow("turkish not found") << kLanguageTurkish << QByteArray("ex") << QByteArray("g\xFCnayd\xFDn") << true;
+    QTest::newRow("past a headword") << kLanguageEnglish << QByteArray("applz") << QByteArray("bank") << true << false;
+    QTest::newRow("past the end") << kLanguageEnglish << QByteArray("zzz") << QByteArray("zebra") << true << false;
+    QTest::newRow("turkish") << kLanguageTurkish << QByteArray("ELM") << QByteArray("elma") << false << true;
+    QTest::newRow("turkish not found") << kLanguageTurkish << QByteArray("ex") << QByteArray("g\xFCnayd\xFDn") << true
+                                       << false;
+    // Typed without the mark of ş: the list stands on the word, but it is
+    // not what was typed.
+    QTest::newRow("turkish marks") << kLanguageTurkish << QByteArray("arkadas") << QByteArray("arkada\xFE") << false
+                                   << false;
   }
   void LooksUpNearestHeadword() {
     QFETCH(int, source);
     QFETCH(QByteArray, typed);
     QFETCH(QByteArray, headword);
     QFETCH(bool, not_found);
+    QFETCH(bool, begins);
     LookupFlow flow(&database_);
     flow.SetDirection(source == kLanguageEnglish ? Direction{} : Direction{}.Reversed());
     const LookupAnswer answer = flow.LookUp(typed.toStdString());
     QVERIFY(answer.index >= 0);
     QCOMPARE(QByteArray::fromStdString(database_.GetHeadword(answer.index, source)), headword);
     QCOMPARE(answer.not_found, not_found);
+    QCOMPARE(answer.begins_with_typed, begins);
+    QCOMPARE(answer.WantsSuggestions(), not_found || !begins);
     QCOMPARE(flow.notFound(), not_found);
     QCOMPARE(flow.selectedIndex(), answer.index);
+  }
+
+  void SuggestionNotes_data() {
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("language");  // of the suggested headword; the source is English
+    QTest::addColumn<QString>("reason");
+    QTest::addColumn<QString>("note");
+    const int en = kLanguageEnglish;
+    const int tr = kLanguageTurkish;
+    QTest::newRow("accents") << int(SuggestionKind::kFolded) << en << QString::fromUtf8("e → é")
+                             << QString::fromUtf8("with accents: e → é");
+    QTest::newRow("case only") << int(SuggestionKind::kFolded) << en << QStringLiteral("same word, other case")
+                               << QStringLiteral("same word, other case");
+    QTest::newRow("inflected") << int(SuggestionKind::kInflected) << en << QStringLiteral("mouse + s")
+                               << QStringLiteral("dictionary form: mouse + s");
+    QTest::newRow("Turkish stem") << int(SuggestionKind::kInflected) << tr << QStringLiteral("ev + -ler + -den")
+                                  << QStringLiteral("Turkish word, dictionary form: ev + -ler + -den");
+    QTest::newRow("other direction") << int(SuggestionKind::kOtherDirection) << tr
+                                     << QString::fromUtf8("Turkish word, s → ş")
+                                     << QString::fromUtf8("Turkish word, s → ş");
+    QTest::newRow("Turkish near spelling") << int(SuggestionKind::kDidYouMean) << tr
+                                           << QStringLiteral("one letter off")
+                                           << QStringLiteral("Turkish word, one letter off");
+    QTest::newRow("layout") << int(SuggestionKind::kWrongLayout) << en
+                            << QStringLiteral("typed on Turkish F instead of US")
+                            << QStringLiteral("typed on Turkish F instead of US");
+  }
+  void SuggestionNotes() {
+    QFETCH(int, kind);
+    QFETCH(int, language);
+    QFETCH(QString, reason);
+    QFETCH(QString, note);
+    Suggestion s;
+    s.kind = static_cast<SuggestionKind>(kind);
+    s.language = language;
+    s.reason = reason.toStdString();
+    QCOMPARE(QString::fromStdString(SuggestionNote(s, kLanguageEnglish)), note);
   }
 
   void DirectionSetsCurrentCount() {
