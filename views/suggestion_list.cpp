@@ -27,12 +27,16 @@ void SuggestionList::SetLines(const QList<Line>& lines, int max_lines, const QSt
     label_->clear();
     return;
   }
-  // The headword stands out as a link; the reason follows in a quieter grey.
+  // The headword stands out as a bold link, not underlined: a line under
+  // it would run through the cedillas of ş and ç. The reason follows in a
+  // quieter grey.
   QString html = QStringLiteral("<div style='margin-bottom:2px'><b>%1</b></div>").arg(QString::fromLatin1(kHeading));
   for (int i = 0; i < shown_; ++i) {
     QString note = lines[i].note.toHtmlEscaped();
     if (i == 0 && !first_key.isEmpty()) note += QStringLiteral(" &nbsp;[%1]").arg(first_key.toHtmlEscaped());
-    html += QStringLiteral("<div><a href='%1'>%2</a>&nbsp; <span style='color:#555555'>%3</span></div>")
+    html += QStringLiteral(
+                "<div><a href='%1' style='text-decoration:none'><b>%2</b></a>&nbsp; "
+                "<span style='color:#555555'>%3</span></div>")
                 .arg(i)
                 .arg(lines[i].headword.toHtmlEscaped(), note);
   }
