@@ -20,7 +20,9 @@
 // where it is among the suggestions at all; the times are those of one
 // Suggest call, the whole fallback chain. Prints a Markdown table.
 //
-// usage: assist_measure [DATA_DIR]
+// usage: assist_measure [DATA_DIR [--misses]]
+// --misses also lists, under the table, each query whose first suggestion
+// was not the headword meant, with what came first.
 
 #include <algorithm>
 #include <chrono>
@@ -79,8 +81,8 @@ bool IsPlainWord(const std::string& utf8) {
 
 class Measure {
  public:
-  Measure(DictionaryDatabase* database, const Assistant* assistant)
-      : database_(database), assistant_(assistant), random_(20261213) {}
+  Measure(DictionaryDatabase* database, const Assistant* assistant, bool list_misses)
+      : database_(database), assistant_(assistant), list_misses_(list_misses), random_(20261213) {}
 
   // A random plain headword of language, and its number.
   std::string RandomWord(int language, int32_t* index) {
@@ -94,6 +96,7 @@ class Measure {
   }
   int RandomLanguage() { return std::uniform_int_distribution<int>(0, 1)(random_) ? kLanguageTurkish : kLanguageEnglish; }
   std::mt19937& random() { return random_; }
+  const std::string& misses() const { return misses_; }
 
   // Draws queries with make (false: draw again) until there are enough.
   std::vector<Query> Draw(const std::function<bool(Query*)>& make) {
@@ -121,6 +124,14 @@ class Measure {
         ++listed;
         break;
       }
+      const bool missed = found.empty() || found[0].language != q.language || ExactForm(found[0].headword) != meant;
+      if (list_misses_ && missed) {
+        misses_ += std::string(kind) + ": \"" + q.typed + "\" meant " +
+                   Utf8(assistant_->table(q.language).headword(q.index), q.language) + ", first " +
+                   (found.empty() ? std::string("nothing")
+                                  : Utf8(found[0].headword, found[0].language) + " (" + found[0].reason + ")") +
+                   "\n";
+      }
     }
     std::sort(times.begin(), times.end());
     const double median = times.empty() ? 0 : times[times.size() / 2];
@@ -132,7 +143,9 @@ class Measure {
  private:
   DictionaryDatabase* database_;
   const Assistant* assistant_;
+  const bool list_misses_;
   std::mt19937 random_;
+  std::string misses_;
 };
 
 bool HasMarks(const std::string& utf8) { return FoldUtf8(utf8) != utf8; }
@@ -187,7 +200,7 @@ std::string OneEdit(const std::string& word, std::mt19937& random) {
   return text;
 }
 
-int Run(const char* dir) {
+int Run(const char* dir, bool list_misses) {
   DictionaryDatabase database;
   const Status status = database.OpenDirectory(dir, kLanguageEnglish, kLanguageTurkish);
   if (!status.ok()) {
@@ -197,7 +210,7 @@ int Run(const char* dir) {
   const auto start = std::chrono::steady_clock::now();
   const Assistant assistant(&database);
   const double build_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-  Measure m(&database, &assistant);
+  Measure m(&database, &assistant, list_misses);
   const StemSource* stems = MeasuredStems();
 
   std::printf("| kind            | queries | first | listed | median ms | slowest ms |\n");
@@ -253,6 +266,7 @@ int Run(const char* dir) {
     return !q->typed.empty() && q->typed != word;
   }), nullptr);
 
+  std::printf("%s", m.misses().empty() ? "" : ("\n" + m.misses()).c_str());
   std::printf("\nbuilt in %.0f ms over %d English and %d Turkish headwords\n", build_ms,
               assistant.table(kLanguageEnglish).size(), assistant.table(kLanguageTurkish).size());
   return 0;
@@ -261,4 +275,7 @@ int Run(const char* dir) {
 }  // namespace
 }  // namespace quillon
 
-int main(int argc, char** argv) { return quillon::Run(argc > 1 ? argv[1] : QUILLON_DATABASE_DIR); }
+int main(int argc, char** argv) {
+  const bool list_misses = argc > 2 && std::string(argv[2]) == "--misses";
+  return quillon::Run(argc > 1 ? argv[1] : QUILLON_DATABASE_DIR, list_misses);
+}
