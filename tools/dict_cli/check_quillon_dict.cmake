@@ -77,6 +77,13 @@ if(NOT rc EQUAL 0 OR NOT out STREQUAL "ağaç (Turkish → English)\n  1. tree [
   fail("lookup: exit code ${rc}, output:\n${out}${err}")
 endif()
 
+# A miss offers what the word may have meant, and still ends with 1.
+execute_process(COMMAND "${TOOL}" --data "${WORK_DIR}/data" "agac"
+  OUTPUT_VARIABLE out ERROR_VARIABLE err RESULT_VARIABLE rc)
+if(NOT rc EQUAL 1 OR NOT out MATCHES "Did you mean:\n  ağaç \\(Turkish → English\\): Turkish word, g → ğ, c → ç\n")
+  fail("suggestions: exit code ${rc}, output:\n${out}${err}")
+endif()
+
 # --json, when the build has it: one UTF-8 line, and exit code 1 for a miss.
 execute_process(COMMAND "${TOOL}" --help OUTPUT_VARIABLE help)
 if(NOT help MATCHES "built without nlohmann-json")
