@@ -3,6 +3,9 @@
 #include "assist/assistant.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
 #include <set>
 #include <utility>
 
@@ -54,6 +57,41 @@ bool IsSwap(std::string_view a, std::string_view b) {
   size_t i = 0;
   while (i < a.size() && a[i] == b[i]) ++i;
   return i + 1 < a.size() && a[i] == b[i + 1] && a[i + 1] == b[i] && a.substr(i + 2) == b.substr(i + 2);
+}
+
+// Whether two letters' keys touch on a US or Turkish Q keyboard, whose
+// letter rows are the same: a finger that slips hits a neighbour. Each row
+// starts a little further right than the one above it.
+bool AreNeighbourKeys(char a, char b) {
+  static const char* const kRows[] = {"qwertyuiop", "asdfghjkl", "zxcvbnm"};
+  static const double kRowStart[] = {0.0, 0.25, 0.75};
+  int row[2] = {-1, -1};
+  double x[2] = {0, 0};
+  const char letters[2] = {a, b};
+  for (int k = 0; k < 2; ++k) {
+    for (int r = 0; r < 3; ++r) {
+      const char* at = std::strchr(kRows[r], letters[k]);
+      if (letters[k] != '\0' && at != nullptr) {
+        row[k] = r;
+        x[k] = kRowStart[r] + static_cast<double>(at - kRows[r]);
+      }
+    }
+  }
+  if (row[0] < 0 || row[1] < 0) return false;
+  const double dx = std::fabs(x[0] - x[1]);
+  if (row[0] == row[1]) return dx == 1.0;
+  return std::abs(row[0] - row[1]) == 1 && dx < 1.0;
+}
+
+// How likely a slip of typing turns `meant` into `typed`, one edit apart:
+// 0 two neighbours swapped, 1 a neighbouring key hit instead, 2 a letter
+// left out or one too many, 3 another letter.
+int SlipRank(std::string_view typed, std::string_view meant) {
+  if (IsSwap(typed, meant)) return 0;
+  if (typed.size() != meant.size()) return 2;
+  size_t i = 0;
+  while (i < typed.size() && typed[i] == meant[i]) ++i;
+  return i < typed.size() && AreNeighbourKeys(typed[i], meant[i]) ? 1 : 3;
 }
 
 const char* NearReason(int distance, bool swap) {
@@ -172,7 +210,7 @@ void Assistant::AddNearSpellings(const std::string& typed, int source_language, 
     int32_t index;
     int language;
     bool swap;
-    int rank;  // lower first: the source language, a swap, the same first letter, the same length
+    int rank;  // lower first: the source language, the likelier slip, the same first letter
   };
   // Headwords one edit away in either language; two edits only where none
   // is one away, and only for texts long enough that two edits leave a word.
@@ -185,8 +223,8 @@ void Assistant::AddNearSpellings(const std::string& typed, int source_language, 
       for (int32_t index : words.Near(folded, distance)) {
         const std::string& other = words.folded(index);
         const bool swap = IsSwap(folded, other);
-        const int rank = (language == source_language ? 0 : 8) + (swap ? 0 : 4) + (other[0] == folded[0] ? 0 : 2) +
-                         (other.size() == folded.size() ? 0 : 1);
+        const int slip = distance == 1 ? SlipRank(folded, other) : (other.size() == folded.size() ? 2 : 3);
+        const int rank = (language == source_language ? 0 : 16) + slip * 2 + (other[0] == folded[0] ? 0 : 1);
         candidates.push_back({index, language, swap, rank});
       }
     }

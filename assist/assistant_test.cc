@@ -156,11 +156,16 @@ TEST_F(AssistantTest, NearSpellingsInBothLanguages) {
   EXPECT_EQ(Suggest("abadnon", kLanguageEnglish).at(0), "did you mean en abandon (two letters swapped)");
   EXPECT_EQ(Suggest("kitao", kLanguageEnglish).at(0), "did you mean tr kitap (one letter off)");
   EXPECT_EQ(Suggest("abndn", kLanguageEnglish).at(0), "did you mean en abandon (two letters off)");
-  // One letter off both "cat" and "cart": the same length first.
-  const std::vector<std::string> lines = Suggest("crt", kLanguageEnglish);
+  // One edit from both "cat" and "cart": a letter left out is a likelier
+  // slip than a key far from the one meant ...
+  std::vector<std::string> lines = Suggest("crt", kLanguageEnglish);
   ASSERT_GE(lines.size(), 2u);
+  EXPECT_EQ(lines[0], "did you mean en cart (one letter off)");
+  EXPECT_EQ(lines[1], "did you mean en cat (one letter off)");
+  // ... and a neighbouring key (s beside a) likelier still.
+  lines = Suggest("cst", kLanguageEnglish);
+  ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines[0], "did you mean en cat (one letter off)");
-  EXPECT_EQ(lines[1], "did you mean en cart (one letter off)");
   // Short texts get one edit only, and nothing far away is offered.
   EXPECT_TRUE(Suggest("qqq", kLanguageEnglish).empty());
   EXPECT_TRUE(Suggest(std::string(300, 'a'), kLanguageEnglish).empty());
