@@ -13,13 +13,10 @@
 #include <QTest>
 #include <cstdio>
 
-#include "app/dictionary_app.h"
-#include "app/font_table.h"
 #include "app/main_dialog.h"
 #include "app/main_messages.h"
+#include "app/snapshot_setup.h"
 #include "engine/test_dictionary.h"
-#include "resources/resources.h"
-#include "ui/settings_folder.h"
 
 namespace {
 
@@ -39,11 +36,7 @@ bool TypeAndGrab(quillon::MainDialog* dialog, const QString& text, const QString
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  quillon::InitQuillonResources();
-  quillon::DictionaryApp::SetApplicationNames();
-
-  quillon::TempDir fixture("quillon-snapshot");
-  quillon::UseSettingsFolder(QString::fromStdString(fixture.path()));
+  quillon::SnapshotSetup fixture("quillon-snapshot");
   QString database_dir;
   if (argc > 1) {
     database_dir = QString::fromLocal8Bit(argv[1]);
@@ -59,17 +52,9 @@ int main(int argc, char** argv) {
   }
   std::printf("database: %s\n", qPrintable(database_dir));
 
-  const quillon::FontTable fonts(quillon::FontTable::DefaultPrivateFontDir());
-  quillon::MainDialogOptions options;
-  options.database_dir = database_dir;
-  quillon::MainDialog dialog(fonts, options);
-  const quillon::Status status = dialog.Initialise();
-  if (!status.ok()) {
-    std::fprintf(stderr, "%s\n", status.ToString().c_str());
-    return 1;
-  }
-  dialog.show();
-  QTest::qWait(50);
+  const std::unique_ptr<quillon::MainDialog> window = fixture.OpenWindow(database_dir);
+  if (window == nullptr) return 1;
+  quillon::MainDialog& dialog = *window;
   bool ok = TypeAndGrab(&dialog, QStringLiteral("abandon"), QStringLiteral("/tmp/quillon-abandon.png"));
   ok = TypeAndGrab(&dialog, QStringLiteral("xq"), QStringLiteral("/tmp/quillon-xq.png")) && ok;
   if (argc > 2) {

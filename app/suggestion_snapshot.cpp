@@ -14,13 +14,9 @@
 #include <cstdio>
 
 #include "app/assistant_loader.h"
-#include "app/dictionary_app.h"
-#include "app/font_table.h"
 #include "app/main_dialog.h"
+#include "app/snapshot_setup.h"
 #include "engine/script_class.h"
-#include "engine/test_dictionary.h"
-#include "resources/resources.h"
-#include "ui/settings_folder.h"
 
 namespace {
 
@@ -54,25 +50,13 @@ bool Grab(MainDialog* dialog, const QString& path) {
 
 int main(int argc, char** argv) {
   QApplication application(argc, argv);
-  quillon::InitQuillonResources();
-  quillon::DictionaryApp::SetApplicationNames();
-
-  quillon::TempDir fixture("quillon-suggestion-snapshot");
-  quillon::UseSettingsFolder(QString::fromStdString(fixture.path()));
+  quillon::SnapshotSetup fixture("quillon-suggestion-snapshot");
   const QString database_dir = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(QUILLON_REAL_DATABASE_DIR);
   const QDir out(argc > 2 ? QString::fromLocal8Bit(argv[2]) : QStringLiteral("/tmp"));
 
-  const quillon::FontTable fonts(quillon::FontTable::DefaultPrivateFontDir());
-  quillon::MainDialogOptions options;
-  options.database_dir = database_dir;
-  MainDialog dialog(fonts, options);
-  const quillon::Status status = dialog.Initialise();
-  if (!status.ok()) {
-    std::fprintf(stderr, "%s\n", status.ToString().c_str());
-    return 1;
-  }
-  dialog.show();
-  QTest::qWait(50);
+  const std::unique_ptr<MainDialog> window = fixture.OpenWindow(database_dir);
+  if (window == nullptr) return 1;
+  MainDialog& dialog = *window;
 
   struct Case {
     int source;
