@@ -12,6 +12,9 @@
 #                          (real dictionary only)
 #   key_adapter_bench      what the application-wide key adapter adds to other
 #                          events and to a translated key press (headless)
+#   assist_bench           the lookup's fallbacks for a word not found, each beside
+#                          a plain lookup, and a keystroke with all of them (real
+#                          dictionary only; docs/assist.md)
 #
 # Usage: bash scripts/run-benchmarks.sh [Google Benchmark flags...]
 #   e.g. --benchmark_filter=FindEntry; the flags go to every benchmark.
@@ -33,13 +36,13 @@ DIR="$QUILLON_BUILD_ROOT/build-bench"
 MIN_TIME="${QUILLON_BENCH_MIN_TIME:-0.5}"
 REPETITIONS="${QUILLON_BENCH_REPETITIONS:-3}"
 OUTPUT="${QUILLON_BENCH_OUTPUT:-$QUILLON_BUILD_ROOT/build-logs/benchmarks.txt}"
-BENCHMARKS=(headword_index_bench database_bench real_database_bench main_window_bench search_results_bench key_adapter_bench)
+BENCHMARKS=(headword_index_bench database_bench real_database_bench main_window_bench search_results_bench key_adapter_bench assist_bench)
 
 section "Release build of the benchmarks ($DIR)"
 configure "$DIR" -DCMAKE_BUILD_TYPE=Release -DQUILLON_BUILD_BENCH=ON \
   -DQUILLON_BUILD_TESTS=OFF -DQUILLON_BUILD_GUI=ON
 
-# real_database_bench exists only when the build found the dictionaries.
+# real_database_bench and assist_bench exist only when the build found the dictionaries.
 KNOWN="$(cmake --build "$DIR" --target help)"
 TARGETS=()
 for b in "${BENCHMARKS[@]}"; do
