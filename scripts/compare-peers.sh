@@ -54,9 +54,13 @@ DATA="$DIR/data"
 WORK="$(mktemp -d)"
 DICTD_PID=""
 XVFB_PID=""
+# Ends what the script started; their exit codes on SIGTERM are no failure.
 cleanup() {
-  [ -n "$DICTD_PID" ] && kill "$DICTD_PID" 2>/dev/null && wait "$DICTD_PID" 2>/dev/null
-  [ -n "$XVFB_PID" ] && kill "$XVFB_PID" 2>/dev/null && wait "$XVFB_PID" 2>/dev/null
+  local pid
+  for pid in $DICTD_PID $XVFB_PID; do
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
   rm -rf "$WORK"
 }
 trap cleanup EXIT
@@ -74,7 +78,7 @@ PORT="$(python3 -c 'import socket; s = socket.socket(); s.bind(("127.0.0.1", 0))
 chmod 755 "$WORK"
 touch "$WORK/dictd.log" && chmod 666 "$WORK/dictd.log"
 dictd --config "$WORK/dictd.conf" --port "$PORT" --listen-to 127.0.0.1 --pid-file "$WORK/dictd.pid" \
-  --logfile "$WORK/dictd.log" --debug nodetach >>"$WORK/dictd.log" 2>&1 &
+  --logfile "$WORK/dictd.log" --debug nodetach >"$WORK/dictd-output.log" 2>&1 &
 DICTD_PID=$!
 DICT=(dict -h 127.0.0.1 -p "$PORT")
 for _ in $(seq 50); do
@@ -122,17 +126,30 @@ sed 's/^/lookup\t1\t11\t/' "$WORK/words.txt" >"$WORK/batch.txt"
 # The peer's side is a small DICT client that sends all 1,000 DEFINE
 # commands down one connection without waiting for the answers (dict itself
 # waits for each answer, and each waits ~40 ms for a delayed TCP
-# acknowledgement, which would measure the network stack, not dictd).
-CLIENT=(python3 "$QUILLON_ROOT/bench/dict_client.py" 127.0.0.1 "$PORT" freedict-eng-tur)
-"${CLIENT[@]}" <"$WORK/words.txt" >"$WORK/dict-answers.txt"
+# acknowledgement, which would measure the network stack, not dictd). It
+# times itself from its connect to the last answer, so the start of python3
+# is not counted against dictd; quillon-dict's time is its whole run, start
+# and database opening included.
+CLIENT=(python3 "$QUILLON_ROOT/bench/dict_client.py" --time 127.0.0.1 "$PORT" freedict-eng-tur)
+"${CLIENT[@]}" <"$WORK/words.txt" >"$WORK/dict-answers.txt" 2>/dev/null
 "$QUILLON_DICT" --data "$DATA" --batch <"$WORK/batch.txt" >"$WORK/batch-answers.txt"
 echo "dictd found $(grep -c '^150 ' "$WORK/dict-answers.txt") of the 1,000 words;" \
   "quillon-dict found $(grep -vc '^-1' "$WORK/batch-answers.txt")"
-hyperfine --warmup 3 --runs "$((RUNS / 5 > 10 ? RUNS / 5 : 10))" --export-json "$WORK/batch.json" \
-  -n quillon-dict "$QUILLON_DICT --data $DATA --batch < $WORK/batch.txt" \
-  -n dict-client "${CLIENT[*]} < $WORK/words.txt" \
-  -n python3 "python3 -c pass"
-SUMMARY+=("batch lookups per second, quillon-dict / dictd: $(ratio "$WORK/batch.json" dict-client quillon-dict)  (goal >= 10; the client's python3 start is $(ratio "$WORK/batch.json" python3 dict-client) of its time)")
+BATCH_RUNS="$((RUNS / 5 > 10 ? RUNS / 5 : 10))"
+hyperfine --warmup 3 --runs "$BATCH_RUNS" --export-json "$WORK/batch.json" \
+  -n quillon-dict "$QUILLON_DICT --data $DATA --batch < $WORK/batch.txt"
+for _ in $(seq "$BATCH_RUNS"); do
+  "${CLIENT[@]}" <"$WORK/words.txt" 2>>"$WORK/dict-times.txt" >/dev/null
+done
+BATCH_RATIO="$(python3 - "$WORK/batch.json" "$WORK/dict-times.txt" <<'EOF'
+import json, statistics, sys
+ours = json.load(open(sys.argv[1]))["results"][0]["median"]
+peer = statistics.median(float(line) for line in open(sys.argv[2]))
+print("dictd over one connection: median %.1f ms for the 1,000 lookups" % (peer * 1e3), file=sys.stderr)
+print("%.2f" % (peer / ours))
+EOF
+)"
+SUMMARY+=("batch lookups per second, quillon-dict / dictd: $BATCH_RATIO  (goal >= 10)")
 
 section "The window: start to first paint, and memory"
 # A display of our own (Xvfb picks a free number) and fresh settings.
