@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDatabase>
+#include <QHash>
 #include <QStringList>
 
 #include "engine/script_class.h"
@@ -26,10 +27,27 @@ const int kFontCreationOrder[kScriptClassCount] = {2, 1, 0, 4, 7, 3, 6, 5, 8};
 
 namespace {
 
-QFont MakeSystemFont(const ScriptFontRow& row) {
-  QFont font = QFontDatabase::hasFamily(QString::fromLatin1(row.system_family))
-                   ? QFont(QString::fromLatin1(row.system_family))
-                   : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+// Whether the system has each family the table names, asked once a family:
+// every question runs the font configuration's substitution rules, and the
+// window's start waits for them. Two families serve all nine rows.
+class FamilyPresence {
+ public:
+  bool Has(const char* family) {
+    const QString name = QString::fromLatin1(family);
+    const auto known = present_.constFind(name);
+    if (known != present_.constEnd()) return *known;
+    const bool present = QFontDatabase::hasFamily(name);
+    present_.insert(name, present);
+    return present;
+  }
+
+ private:
+  QHash<QString, bool> present_;
+};
+
+QFont MakeSystemFont(const ScriptFontRow& row, FamilyPresence* families) {
+  QFont font = families->Has(row.system_family) ? QFont(QString::fromLatin1(row.system_family))
+                                                : QFontDatabase::systemFont(QFontDatabase::GeneralFont);
   font.setPixelSize(row.system_pixel_size);
   font.setWeight(QFont::Normal);
   return font;
@@ -48,9 +66,10 @@ QString PickFace(const QStringList& families, const QString& wanted) {
 
 FontTable::FontTable(const QString& private_font_dir) {
   const QDir dir(private_font_dir);
+  FamilyPresence families;
   for (int script_class : kFontCreationOrder) {
     const ScriptFontRow& row = kScriptFonts[script_class];
-    system_fonts_[script_class] = MakeSystemFont(row);
+    system_fonts_[script_class] = MakeSystemFont(row, &families);
     font_ids_[script_class] = -1;
 
     const QString path = dir.filePath(QString::fromLatin1(row.private_file));

@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QSvgRenderer>
 #include <QToolTip>
+#include <algorithm>
+#include <iterator>
 #include <qdrawutil.h>
 
 #include "resources/resources.h"
@@ -84,7 +86,6 @@ int IconButtonBar::AddButton(const QRect& rect, int icon_size, int command,
   button.command = command;
   button.icon_size = icon_size;
   button.sets = states;
-  RenderImages(&button, images_pixel_ratio_);
   buttons_.push_back(button);
   tracker_.AddButton(rect);
   updateGeometry();
@@ -92,16 +93,27 @@ int IconButtonBar::AddButton(const QRect& rect, int icon_size, int command,
   return ButtonCount() - 1;
 }
 
-void IconButtonBar::RenderImages(Button* button, qreal pixel_ratio) const {
-  for (int state = 0; state < button->sets.size(); ++state) {
-    const IconSet& set = button->sets[state];
-    QPixmap* images = button->images[state];
-    images[kNormal] = RenderSvg(set.normal, button->icon_size, pixel_ratio);
-    images[kHot] = RenderSvg(set.hot, button->icon_size, pixel_ratio);
-    images[kDisabled] = set.disabled.isEmpty()
-                            ? Greyed(images[kNormal])
-                            : RenderSvg(set.disabled, button->icon_size, pixel_ratio);
+const QPixmap& IconButtonBar::Image(const Button& button, Look look) const {
+  const int state = button.state;
+  QPixmap& image = button.images[state][look];
+  if (button.rendered[state][look]) return image;
+  const IconSet& set = button.sets[state];
+  switch (look) {
+    case kNormal:
+      image = RenderSvg(set.normal, button.icon_size, images_pixel_ratio_);
+      break;
+    case kHot:
+      image = RenderSvg(set.hot, button.icon_size, images_pixel_ratio_);
+      break;
+    case kDisabled:
+      image = set.disabled.isEmpty() ? Greyed(Image(button, kNormal))
+                                     : RenderSvg(set.disabled, button.icon_size, images_pixel_ratio_);
+      break;
+    case kLookCount:
+      break;
   }
+  button.rendered[state][look] = true;
+  return image;
 }
 
 bool IconButtonBar::SetState(int index, int state) {
@@ -169,7 +181,9 @@ bool IconButtonBar::event(QEvent* event) {
 void IconButtonBar::paintEvent(QPaintEvent* event) {
   if (!qFuzzyCompare(devicePixelRatioF(), images_pixel_ratio_)) {
     images_pixel_ratio_ = devicePixelRatioF();
-    for (Button& button : buttons_) RenderImages(&button, images_pixel_ratio_);
+    for (Button& button : buttons_) {
+      for (auto& looks : button.rendered) std::fill(std::begin(looks), std::end(looks), false);
+    }
   }
   QPainter painter(this);
   painter.fillRect(event->rect(), palette().color(QPalette::Window));
@@ -192,7 +206,7 @@ void IconButtonBar::PaintButton(QPainter* painter, int index) const {
   } else if (hot || button.checked) {
     look = kHot;
   }
-  const QPixmap& image = button.images[button.state][look];
+  const QPixmap& image = Image(button, look);
   if (!image.isNull()) {
     const QSize size = image.deviceIndependentSize().toSize();
     QPoint origin = rect.topLeft() + QPoint((rect.width() - size.width()) / 2,

@@ -126,10 +126,16 @@ class IconButtonBar : public QWidget {
     int state = 0;
     bool checked = false;
     QString tool_tip;
-    QPixmap images[kMaxStates][kLookCount];  // [state][look]; null if unreadable
+    // [state][look], each rendered when it is first painted (most buttons
+    // are only ever seen in one look, and a window's start waits for each
+    // render); null if unreadable.
+    mutable QPixmap images[kMaxStates][kLookCount];
+    mutable bool rendered[kMaxStates][kLookCount] = {};
   };
 
-  void RenderImages(Button* button, qreal pixel_ratio) const;
+  // The picture of a button's current state in `look`, rendered at
+  // images_pixel_ratio_ if it was not yet.
+  const QPixmap& Image(const Button& button, Look look) const;
   void PaintButton(QPainter* painter, int index) const;
   void RepaintButtons(const QList<int>& indexes);
 

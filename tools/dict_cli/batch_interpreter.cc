@@ -78,6 +78,7 @@ const BatchInterpreter::Command BatchInterpreter::kCommands[] = {
     {"exact", "LT", "exact<TAB>LANG<TAB>TEXT", &BatchInterpreter::Exact},
     {"translate", "LLN", "translate<TAB>SRC<TAB>TGT<TAB>N", &BatchInterpreter::Translate},
     {"first", "LLN", "first<TAB>SRC<TAB>TGT<TAB>N", &BatchInterpreter::First},
+    {"lookup", "LLT", "lookup<TAB>SRC<TAB>TGT<TAB>TEXT", &BatchInterpreter::LookUp},
     {"search", "LT", "search<TAB>LANG<TAB>TEXT", &BatchInterpreter::Search},
     {"phrase", "LLT", "phrase<TAB>SRC<TAB>TGT<TAB>TEXT", &BatchInterpreter::Phrase},
 };
@@ -166,13 +167,22 @@ std::string BatchInterpreter::Exact(const Arguments& args) {
   return std::to_string(database_->FindEntry(std::string(args.text).c_str(), args.languages[0], true));
 }
 
-std::string BatchInterpreter::Translate(const Arguments& args) { return Translation(args, false); }
+std::string BatchInterpreter::Translate(const Arguments& args) {
+  return Translation(args.number, args.languages[0], args.languages[1], false);
+}
 
-std::string BatchInterpreter::First(const Arguments& args) { return Translation(args, true); }
+std::string BatchInterpreter::First(const Arguments& args) {
+  return Translation(args.number, args.languages[0], args.languages[1], true);
+}
 
-std::string BatchInterpreter::Translation(const Arguments& args, bool first_only) {
-  const TranslationResult result =
-      database_->GetTranslation(args.number, args.languages[0], args.languages[1], first_only);
+std::string BatchInterpreter::LookUp(const Arguments& args) {
+  const int32_t number = database_->FindEntry(std::string(args.text).c_str(), args.languages[0], true);
+  if (number < 0) return "-1";
+  return std::to_string(number) + '\t' + Translation(number, args.languages[0], args.languages[1], false);
+}
+
+std::string BatchInterpreter::Translation(int32_t number, int source, int target, bool first_only) {
+  const TranslationResult result = database_->GetTranslation(number, source, target, first_only);
   std::string answer = std::to_string(result.count) + '\t' + std::to_string(result.direction);
   if (result.stored_texts == 0) return answer + "\t???";
   for (int i = 0; i < result.stored_texts; ++i) {

@@ -15,6 +15,9 @@
 //                             or COUNT TAB DIRECTION TAB ??? when the text area
 //                             holds "???"; TAG is the decimal WordClassTag
 //   first     SRC TGT N       the same with the first text only
+//   lookup    SRC TGT TEXT    a whole lookup in one command: the exact
+//                             headword's number N TAB its translate answer,
+//                             or -1 when TEXT is not a headword
 //   search    LANG TEXT       the headword search's results, joined by TAB
 //   phrase    SRC TGT TEXT    the phrase translation
 //
@@ -75,9 +78,10 @@ class BatchInterpreter {
   std::string Exact(const Arguments& args);
   std::string Translate(const Arguments& args);
   std::string First(const Arguments& args);
+  std::string LookUp(const Arguments& args);
   std::string Search(const Arguments& args);
   std::string Phrase(const Arguments& args);
-  std::string Translation(const Arguments& args, bool first_only);
+  std::string Translation(int32_t number, int source, int target, bool first_only);
 
   DictionaryDatabase* const database_;
 };

@@ -83,6 +83,12 @@ const Case kAnswers[] = {
     {"first\t1\t11\t0", "2\t0\t4\tterk etmek"},  // the full count, one text
     {"first\t11\t1\t4", "2\t1\t4\tleave"},
     {"first\t1\t11\t-1", "0\t0\t???"},
+    // A whole lookup: the exact headword, in any case, and all its texts.
+    {"lookup\t1\t11\tABANDON", "0\t2\t0\t4\tterk etmek\t4\tb\xFDrakmak"},
+    {"lookup\t11\t1\telma", "5\t1\t1\t1\tapple"},
+    {"lookup\t1\t11\tapp", "-1"},
+    {"lookup\t1\t11\t", "-1"},
+    {"lookup\t1\t11\txylophone", "15\t0\t0\t???"},
     // Search: results in index order joined by TAB; none gives an empty line.
     {"search\t1\tOO", "good\tgood morning"},
     {"search\t1\tqqq", ""},

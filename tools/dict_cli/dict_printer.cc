@@ -57,26 +57,38 @@ const char* ShownPart(const char* text) {
   return colon != nullptr ? colon + 2 : text;
 }
 
-// The headword numbers equal to headword `number` up to case, in index
-// order: the entries a person means by the word. Equal headwords sort next
-// to each other.
-std::vector<int32_t> EqualHeadwords(DictionaryDatabase* database, int language, int32_t number) {
-  const std::string form = ExactForm(database->GetHeadword(number, language));
+// A headword as the index stores it, with its number.
+struct NumberedHeadword {
+  int32_t number;
+  std::string stored;
+};
+
+// The headwords equal to headword `number` up to case, in index order: the
+// entries a person means by the word. Equal headwords sort next to each
+// other. Each is decoded once, here: a one-shot lookup pays for every decode.
+std::vector<NumberedHeadword> EqualHeadwords(DictionaryDatabase* database, int language, int32_t number) {
+  std::vector<NumberedHeadword> equal = {{number, database->GetHeadword(number, language)}};
+  const std::string form = ExactForm(equal[0].stored);
   const int32_t count = static_cast<int32_t>(database->CountOf(language));
-  int32_t first = number;
-  while (first > 0 && ExactForm(database->GetHeadword(first - 1, language)) == form) --first;
-  int32_t last = number;
-  while (last + 1 < count && ExactForm(database->GetHeadword(last + 1, language)) == form) ++last;
-  std::vector<int32_t> numbers;
-  for (int32_t n = first; n <= last; ++n) numbers.push_back(n);
-  return numbers;
+  for (int32_t n = number - 1; n >= 0; --n) {
+    std::string stored = database->GetHeadword(n, language);
+    if (ExactForm(stored) != form) break;
+    equal.insert(equal.begin(), {n, std::move(stored)});
+  }
+  for (int32_t n = number + 1; n < count; ++n) {
+    std::string stored = database->GetHeadword(n, language);
+    if (ExactForm(stored) != form) break;
+    equal.push_back({n, std::move(stored)});
+  }
+  return equal;
 }
 
-WordLookup::Entry EntryOf(DictionaryDatabase* database, int32_t number, int source) {
+WordLookup::Entry EntryOf(DictionaryDatabase* database, const NumberedHeadword& headword, int source) {
   const int target = OtherLanguage(source);
+  const int32_t number = headword.number;
   WordLookup::Entry entry;
   entry.source = source;
-  entry.headword = ToUtf8(database->GetHeadword(number, source), source);
+  entry.headword = ToUtf8(headword.stored, source);
   const TranslationResult result = database->GetTranslation(number, source, target, false);
   for (int i = 0; i < result.stored_texts; ++i) {
     entry.translations.push_back({ToUtf8(ShownPart(result.Text(i)), target),
@@ -141,8 +153,8 @@ WordLookup LookUpWord(DictionaryDatabase* database, std::string_view word, const
     if (form.stored.size() > static_cast<size_t>(DictionaryDatabase::kMaxQueryLength)) continue;
     const int32_t number = database->FindEntry(form.stored.c_str(), form.language, true);
     if (number < 0) continue;
-    for (int32_t n : EqualHeadwords(database, form.language, number)) {
-      lookup.entries.push_back(EntryOf(database, n, form.language));
+    for (const NumberedHeadword& headword : EqualHeadwords(database, form.language, number)) {
+      lookup.entries.push_back(EntryOf(database, headword, form.language));
     }
   }
   lookup.found = !lookup.entries.empty();
