@@ -7,6 +7,7 @@
 #include "engine/script_class.h"
 
 #ifdef QUILLON_HAVE_ESPEAK
+#include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 #endif
 
@@ -62,9 +63,11 @@ std::unique_ptr<Speech> Speech::Open(Output output, const std::string& data_dir)
     engine.tried = true;
     engine.output = output;
     // DONT_EXIT: without its data espeak-ng would end the whole program.
-    engine.sample_rate =
-        espeak_Initialize(output == Output::kSamples ? AUDIO_OUTPUT_SYNCHRONOUS : AUDIO_OUTPUT_PLAYBACK, 0,
-                          data_dir.empty() ? nullptr : data_dir.c_str(), espeakINITIALIZE_DONT_EXIT);
+    const espeak_AUDIO_OUTPUT mode = output == Output::kSamples              ? AUDIO_OUTPUT_SYNCHRONOUS
+                                     : output == Output::kSoundDeviceWaiting ? AUDIO_OUTPUT_SYNCH_PLAYBACK
+                                                                             : AUDIO_OUTPUT_PLAYBACK;
+    engine.sample_rate = espeak_Initialize(mode, 0, data_dir.empty() ? nullptr : data_dir.c_str(),
+                                           espeakINITIALIZE_DONT_EXIT);
     espeak_SetSynthCallback(output == Output::kSamples ? &SpeechCallbacks::TakeSamples : nullptr);
   }
   if (engine.sample_rate <= 0 || engine.output != output || engine.in_use) return nullptr;
@@ -81,13 +84,24 @@ Speech::~Speech() {
 
 bool Speech::Say(const std::string& text, int language) {
   const char* voice = SpeechVoice(language);
-  if (text.empty() || voice == nullptr) return false;
-  espeak_Cancel();
-  if (espeak_SetVoiceByName(voice) != EE_OK) return false;
-  return espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, this) == EE_OK;
+  if (text.empty() || voice == nullptr) {
+    error_ = text.empty() ? "nothing to say" : "no voice for the language";
+    return false;
+  }
+  espeak_ng_Cancel();
+  espeak_ng_STATUS status = espeak_ng_SetVoiceByName(voice);
+  if (status == ENS_OK) {
+    status = espeak_ng_Synthesize(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr,
+                                  this);
+  }
+  if (status == ENS_OK) return true;
+  char message[256] = {};
+  espeak_ng_GetStatusCodeMessage(status, message, sizeof message);
+  error_ = message;
+  return false;
 }
 
-void Speech::Wait() { espeak_Synchronize(); }
+void Speech::Wait() { espeak_ng_Synchronize(); }
 
 #else
 
@@ -95,7 +109,10 @@ bool SpeechBuilt() { return false; }
 
 std::unique_ptr<Speech> Speech::Open(Output, const std::string&) { return nullptr; }
 Speech::~Speech() = default;
-bool Speech::Say(const std::string&, int) { return false; }
+bool Speech::Say(const std::string&, int) {
+  error_ = "built without espeak-ng";
+  return false;
+}
 void Speech::Wait() {}
 
 #endif

@@ -25,8 +25,9 @@ namespace quillon {
 class Speech {
  public:
   enum class Output {
-    kSoundDevice,  // played on the default sound device; Say returns at once
-    kSamples,      // synthesized into samples(); Say returns when done
+    kSoundDevice,         // played on the default sound device; Say returns at once
+    kSoundDeviceWaiting,  // played; Say returns when said, false when the device failed
+    kSamples,             // synthesized into samples(); Say returns when done
   };
 
   // Opens espeak-ng with its data from data_dir (the folder holding
@@ -40,9 +41,13 @@ class Speech {
   Speech& operator=(const Speech&) = delete;
 
   // Says text (UTF-8) with the voice of language (1 English, 11 Turkish).
-  // A text still being said is cut off first. False, saying nothing, when
-  // text is empty, the language has no voice, or espeak-ng refuses it.
+  // A text still being said is cut off first. False, with error() saying
+  // why, when text is empty, the language has no voice, or espeak-ng
+  // fails (kSoundDevice cannot tell a sound device that fails later).
   bool Say(const std::string& text, int language);
+
+  // Why the last Say failed, in English.
+  const std::string& error() const { return error_; }
 
   // Returns when everything Say started has been said.
   void Wait();
@@ -58,6 +63,7 @@ class Speech {
   const Output output_;
   const int sample_rate_;
   std::vector<int16_t> samples_;
+  std::string error_;
 };
 
 // Whether this build has espeak-ng.
