@@ -183,12 +183,13 @@ class SystemMorphology : public StemSource {
     if (!analyses.empty()) return analyses;
     // Hunspell's Turkish dictionary lists the forms of a softened stem as
     // words of their own (kitabımızdan, çocuğun): split them by the table and
-    // let the dictionary confirm the stem.
+    // let the dictionary confirm the stem. The shortest confirmed base is the
+    // reading; the longer ones are those same listed forms (kitabı, kitabımız).
     for (const TurkishNounSplit& split : TurkishNounSplits(word)) {
       for (const std::string& form : TurkishBaseForms(split.base)) {
         if (turkish_->IsDictionaryForm(form)) {
           add(form, DecodeUtf8(split.base).size(), split.suffixes);
-          break;
+          return analyses;
         }
       }
     }

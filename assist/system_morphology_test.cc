@@ -57,6 +57,10 @@ TEST(SystemMorphologyTest, StemsAndSplits) {
   for (const Case& c : kCases) {
     const std::vector<StemAnalysis> analyses = morphology->Analyze(c.word, c.language);
     ASSERT_FALSE(analyses.empty()) << c.word;
+    // A softened stem's listed forms (kitabı, kitabımız) are no readings.
+    if (std::string(c.word) == "kitabımızdan") {
+      EXPECT_EQ(analyses.size(), 1u);
+    }
     EXPECT_EQ(analyses[0].stem, c.stem) << c.word;
     EXPECT_EQ(analyses[0].stripped, c.stripped) << c.word;
     EXPECT_EQ(analyses[0].suffixes, c.suffixes) << c.word;

@@ -17,7 +17,8 @@ const InterfaceTextRow kInterfaceTextRows[kInterfaceLanguageCount] = {
      {"Principal", "Filtré", "Requête", "Texte source", "Traduction", "Langue d'interface", "OK", "Annuler",
       "Disposition du clavier", "Langue source", "Langue cible", "Changer la direction", "Clavier virtuel",
       "Propriétés", "Aide", "À propos...", "Quitter", "Ajouter au Filtré", "Copier", "Couper", "Coller",
-      "Sélectionner tout", "Générique", "Anglais(É.-U. 101)", "États-Unis-International", "Turc Q", "Turc F", "Prononcer"}},
+      "Sélectionner tout", "Générique", "Anglais(É.-U. 101)", "États-Unis-International", "Turc Q", "Turc F",
+      "Prononcer"}},
     {3,  // Russian
      {"Главная", "Отобранные", "Запрос", "Исходный текст", "Перевод", "Язык интерфейса", "OK", "Отмена",
       "Раскладка клавиатуры", "Исходный язык", "Язык перевода", "Сменить направление",
@@ -34,7 +35,8 @@ const InterfaceTextRow kInterfaceTextRows[kInterfaceLanguageCount] = {
      {"الرئيسية", "المختارة", "استعلام", "النص المصدر", "الترجمة", "لغة الواجهة", "موافق", "إلغاء",
       "تخطيط لوحة المفاتيح", "اللغة المصدر", "اللغة الهدف", "تغيير الاتجاه", "لوحة المفاتيح الظاهرية",
       "خصائص", "تعليمات", "حول...", "خروج", "إضافة إلى المختارة", "نسخ", "قص", "لصق", "تحديد الكل",
-      "عامة", "الولايات المتحدة 101", "الولايات المتحدة - دولية", "التركية (نوع Q)", "التركية (نوع F)", "نطق"}},
+      "عامة", "الولايات المتحدة 101", "الولايات المتحدة - دولية", "التركية (نوع Q)", "التركية (نوع F)",
+      "نطق"}},
     {7,  // Portuguese (Brazil)
      {"Principal", "Filtrado", "Consulta", "Texto de origem", "Tradução", "Idioma da interface", "OK",
       "Cancelar", "Layout do teclado", "Idioma de origem", "Idioma de destino", "Alterar direção",
@@ -86,7 +88,8 @@ const InterfaceTextRow kInterfaceTextRows[kInterfaceLanguageCount] = {
      {"Glavna", "Filtrirano", "Upit", "Izvorni tekst", "Prevod", "Jezik interfejsa", "U redu", "Otkaži",
       "Raspored tastature", "Izvorni jezik", "Ciljni jezik", "Promeni smer", "Virtuelna tastatura",
       "Svojstva", "Pomoć", "O programu...", "Izlaz", "Dodaj u filtrirano", "Kopiraj", "Iseci", "Nalepi",
-      "Izaberi sve", "Opšta", "SAD 101", "SAD - međunarodna", "Turska (tip Q)", "Turska (tip F)", "Izgovori"}},
+      "Izaberi sve", "Opšta", "SAD 101", "SAD - međunarodna", "Turska (tip Q)", "Turska (tip F)",
+      "Izgovori"}},
     {17,  // Greek
      {"Κύρια", "Φιλτραρισμένα", "Ερώτημα", "Κείμενο προέλευσης", "Μετάφραση", "Γλώσσα περιβάλλοντος", "OK",
       "Άκυρο", "Διάταξη πληκτρολογίου", "Γλώσσα προέλευσης", "Γλώσσα προορισμού", "Αλλαγή κατεύθυνσης",
