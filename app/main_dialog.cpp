@@ -424,9 +424,9 @@ void MainDialog::resizeEvent(QResizeEvent* event) {
 void MainDialog::keyPressEvent(QKeyEvent* event) {
   // A key that reaches the window itself goes to the input field. Escape
   // and Enter never end the window (the program filters them before). The
-  // speak shortcut says the row the user is on: its keys, the modifiers
-  // pressed first included, leave the focus there.
-  if (!IsSpeakKey(*event)) input_combo_->setFocus();
+  // speak shortcut remembers where its modifiers took the focus from.
+  NoteKeyForSpeech(*event);
+  input_combo_->setFocus();
   switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:

@@ -258,8 +258,11 @@ class MainDialog : public QDialog {
   // tip, when there is speech (main_dialog_speech.cpp).
   void CreateSpeechBar();
   void SetSpeechTip(int language);
-  // True for the speak shortcut and for Ctrl or Shift pressed on the way to it.
-  static bool IsSpeakKey(const QKeyEvent& event);
+  // Before a key that reached the window moves the focus to the input
+  // field: a modifier (Ctrl, Shift, Alt) pressed on the way to the speak
+  // shortcut keeps the widget it leaves, which the shortcut then speaks
+  // from; any other key forgets it.
+  void NoteKeyForSpeech(const QKeyEvent& event);
   void CreatePages();
   void CreatePhraseTranslator();
   void ConnectSignals();
@@ -340,6 +343,7 @@ class MainDialog : public QDialog {
   IconButtonBar* search_bar_ = nullptr;
   IconButtonBar* speech_bar_ = nullptr;
   std::unique_ptr<Speech> speech_;  // null: no speech
+  QPointer<QWidget> focus_before_modifier_;  // NoteKeyForSpeech
   InputComboBox* input_combo_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   WordListPage* word_list_page_ = nullptr;

@@ -2,6 +2,7 @@
 // translation said aloud in its language (assist/speech.h, espeak-ng). The
 // choice of what to say is app/spoken_text.h's.
 
+#include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QKeySequence>
@@ -52,13 +53,20 @@ void MainDialog::CreateSpeechBar() {
   SetSpeechTip(interface_language_);
 }
 
-bool MainDialog::IsSpeakKey(const QKeyEvent& event) {
+void MainDialog::NoteKeyForSpeech(const QKeyEvent& event) {
   switch (event.key()) {
     case Qt::Key_Control:
     case Qt::Key_Shift:
-      return (event.modifiers() & ~(Qt::ControlModifier | Qt::ShiftModifier)) == Qt::NoModifier;
+    case Qt::Key_Alt:
+    case Qt::Key_Meta: {
+      // The second modifier finds the focus in the input field, where the
+      // first one put it.
+      QWidget* focus = QApplication::focusWidget();
+      if (focus != input_combo_ && !input_combo_->isAncestorOf(focus)) focus_before_modifier_ = focus;
+      return;
+    }
     default:
-      return QKeySequence(event.keyCombination()) == kSpeakKeys;
+      if (QKeySequence(event.keyCombination()) != kSpeakKeys) focus_before_modifier_ = nullptr;
   }
 }
 
@@ -80,10 +88,14 @@ void MainDialog::SpeakSelection() {
     selection.headword = FromCodePage(database_->GetHeadword(index, sourceLanguage()), sourceLanguage());
   }
   // The row the user is on: the translation view has the focus (a click on
-  // the speak button leaves it there).
+  // the speak button leaves it there), or had it until the shortcut's
+  // modifiers were pressed, and gets it back.
+  const bool on_translation = translation_view_->hasFocus() || focus_before_modifier_ == translation_view_;
+  focus_before_modifier_ = nullptr;
   const int row = translation_view_->focusedRow();
-  if (translation_view_->hasFocus() && has_rows_ && row >= 0 && row < static_cast<int>(lookup_words_.size())) {
+  if (on_translation && has_rows_ && row >= 0 && row < static_cast<int>(lookup_words_.size())) {
     selection.translation = FromCodePage(lookup_words_[row], targetLanguage());
+    translation_view_->setFocus();
   }
   const SpokenText spoken = ChooseSpokenText(selection);
   if (spoken.text.isEmpty()) return;

@@ -110,6 +110,16 @@ class MainDialogSpeechTest : public QObject {
     QCOMPARE(spoken.count(), 2);
     QCOMPARE(spoken.at(1).at(0).toString(), QStringLiteral("bırakmak"));
     QCOMPARE(spoken.at(1).at(1).toInt(), kLanguageTurkish);
+    // The modifiers took the focus to the input field, as any key that
+    // reaches the window does; the shortcut gave it back to the row.
+    QVERIFY(view->hasFocus());
+    QCOMPARE(view->focusedRow(), 1);
+
+    // Typing after that forgets the row: the headword again.
+    TypeWord("apple");
+    QTest::keyClick(dialog_->windowHandle(), Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(spoken.count(), 3);
+    QCOMPARE(spoken.at(2).at(0).toString(), QStringLiteral("apple"));
   }
 
  private:
@@ -127,6 +137,7 @@ class MainDialogSpeechTest : public QObject {
   void TypeWord(const char* word) {
     QLineEdit* edit = dialog_->inputCombo()->lineEdit();
     edit->setFocus();
+    edit->selectAll();  // typed over
     QTest::keyClicks(edit, QString::fromLatin1(word));
   }
 
