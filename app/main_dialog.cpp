@@ -28,6 +28,7 @@
 #include "app/font_table.h"
 #include "app/main_messages.h"
 #include "app/worker_runner.h"
+#include "assist/speech.h"
 #include "ui/settings_store.h"
 #include "controls/bitmap_button.h"
 #include "controls/code_page_text.h"
@@ -127,6 +128,7 @@ void MainDialog::CreateControls() {
   const int combo_height = qMin(input_combo_->sizeHint().height(), combo.left() - units_.X(7) - 1);
   input_combo_->setGeometry(combo.left(), combo.top(), combo.width(), combo_height);
   CreateSearchBar();
+  CreateSpeechBar();
 
   CreatePages();
 
@@ -423,7 +425,9 @@ void MainDialog::resizeEvent(QResizeEvent* event) {
 
 void MainDialog::keyPressEvent(QKeyEvent* event) {
   // A key that reaches the window itself goes to the input field. Escape
-  // and Enter never end the window (the program filters them before).
+  // and Enter never end the window (the program filters them before). The
+  // speak shortcut remembers where its modifiers took the focus from.
+  NoteKeyForSpeech(*event);
   input_combo_->setFocus();
   switch (event->key()) {
     case Qt::Key_Escape:

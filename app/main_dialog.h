@@ -12,6 +12,7 @@
 // main_dialog_lookup.cpp is the lookup flow (input change, LookUpInput,
 // ShowTranslation, SetDirection, ShowPage, ResetViews, the workers);
 // main_dialog_messages.cpp is the private message dispatch;
+// main_dialog_speech.cpp is the speak button;
 // main_dialog_shell.cpp is the tray icon, the window's menu, the About box,
 // the help and the keyboard paths to the commands. The decisions
 // that need no window live in LookupFlow (app/lookup_flow.h).
@@ -32,6 +33,7 @@
 #include <QStringList>
 #include <QTimer>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -47,6 +49,7 @@
 
 class QComboBox;
 class QContextMenuEvent;
+class QKeyEvent;
 class QLabel;
 class QMenu;
 class QListWidget;
@@ -59,6 +62,7 @@ class BitmapButton;
 class AboutBox;
 class AssistantLoader;
 class DictionaryDatabase;
+class StemSource;
 class FilteredListPage;
 class DragBar;
 class FontTable;
@@ -68,6 +72,7 @@ class ContextMenu;
 class NotFoundNotice;
 class PropertiesDialog;
 class SettingsStore;
+class Speech;
 class SearchResultsPage;
 class SuggestionList;
 class RegionToolTip;
@@ -90,6 +95,13 @@ struct MainDialogOptions {
   // Folder of the filtered lists "lang1.sav" and "lang2.sav"; empty: the
   // per-user data folder.
   QString filtered_list_dir;
+  // Opens the speech of the speak button, or gives null when there is none
+  // (the button is hidden then); empty: espeak-ng on the sound device.
+  std::function<std::unique_ptr<Speech>()> open_speech;
+  // Opens the morphology that leads inflected forms to their headwords, or
+  // gives null when there is none; called on the suggestions' loading
+  // thread. Empty: Hunspell's and WordNet's data of the system.
+  std::function<std::unique_ptr<StemSource>()> open_stems;
 };
 
 // Tab pages, in the order of the tabs.
@@ -146,6 +158,10 @@ class MainDialog : public QDialog {
   void StartPhraseTranslation();
   // Starts the search for the combo's text, when no worker runs.
   void StartHeadwordSearch();
+  // Says the translation row the user is on, else the selected headword,
+  // else the typed text, each in its language (app/spoken_text.h); returns
+  // at once. Nothing without speech (main_dialog_speech.cpp).
+  void SpeakSelection();
   // Relabels the window's own controls in interface `language`, with its
   // font and, for right-to-left languages, mirrored alignment
   // (main_dialog_language.cpp).
@@ -194,6 +210,8 @@ class MainDialog : public QDialog {
   VirtualKeyboard* virtualKeyboard() const { return virtual_keyboard_; }
   IconButtonBar* searchBar() const { return search_bar_; }
   RegionToolTip* topBarTips() const { return top_bar_tips_; }
+  // The speak button's bar: hidden when there is no speech.
+  IconButtonBar* speechBar() const { return speech_bar_; }
   DragBar* dragBar() const { return drag_bar_; }
   BitmapButton* foldButton() const { return expand_button_; }
   QPlainTextEdit* sourceEdit() const { return source_edit_; }
@@ -234,6 +252,8 @@ class MainDialog : public QDialog {
   // at start-up; a change in Properties is followed by sourceLanguageChanged
   // so that it acts at once.
   void keyboardChoicesChanged(int kb1, int kb2, int kb3);
+  // SpeakSelection started saying text in language.
+  void textSpoken(const QString& text, int language);
 
  public slots:
   // The one entry of the private messages (MainMessage), of the icon bars'
@@ -253,6 +273,15 @@ class MainDialog : public QDialog {
   void CreateControls();
   void CreateTopBar();
   void CreateSearchBar();
+  // The speak button at the input field's right end, its shortcut and its
+  // tip, when there is speech (main_dialog_speech.cpp).
+  void CreateSpeechBar();
+  void SetSpeechTip(int language);
+  // Before a key that reached the window moves the focus to the input
+  // field: a modifier (Ctrl, Shift, Alt) pressed on the way to the speak
+  // shortcut keeps the widget it leaves, which the shortcut then speaks
+  // from; any other key forgets it.
+  void NoteKeyForSpeech(const QKeyEvent& event);
   void CreatePages();
   void CreatePhraseTranslator();
   void ConnectSignals();
@@ -339,6 +368,9 @@ class MainDialog : public QDialog {
   // Controls of the template, by role.
   IconButtonBar* top_bar_ = nullptr;
   IconButtonBar* search_bar_ = nullptr;
+  IconButtonBar* speech_bar_ = nullptr;
+  std::unique_ptr<Speech> speech_;  // null: no speech
+  QPointer<QWidget> focus_before_modifier_;  // NoteKeyForSpeech
   InputComboBox* input_combo_ = nullptr;
   QTabWidget* tabs_ = nullptr;
   WordListPage* word_list_page_ = nullptr;

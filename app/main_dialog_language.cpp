@@ -139,6 +139,7 @@ void MainDialog::ApplyInterfaceTexts(int language) {
   QToolTip::setFont(font);
   for (int i = 0; i < top_bar_->ButtonCount() && i < static_cast<int>(std::size(kTopBarTips)); ++i)
     SetTopBarTip(i, InterfaceText(kTopBarTips[i], language));
+  SetSpeechTip(language);
 
   update();
 }

@@ -18,6 +18,7 @@
 #include "app/assistant_loader.h"
 #include "app/worker_runner.h"
 #include "assist/assistant.h"
+#include "assist/system_morphology.h"
 #include "controls/code_page_text.h"
 #include "controls/icon_button_bar.h"
 #include "engine/dictionary_database.h"
@@ -132,7 +133,9 @@ void MainDialog::UpdateSuggestions(const QString& typed, const LookupAnswer& ans
     // asked here, on this thread, since one question costs well under a
     // millisecond.
     if (assistant_loader_ == nullptr) {
-      assistant_loader_ = std::make_unique<AssistantLoader>(database_.get());
+      AssistantLoader::StemSourceFactory open_stems = options_.open_stems;
+      if (!open_stems) open_stems = [] { return OpenSystemMorphology(); };
+      assistant_loader_ = std::make_unique<AssistantLoader>(database_.get(), std::move(open_stems));
       connect(assistant_loader_.get(), &AssistantLoader::loaded, this,
               [this] { UpdateSuggestions(suggested_for_, suggested_answer_); });
       assistant_loader_->Start();

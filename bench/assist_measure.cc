@@ -36,6 +36,7 @@
 #include "assist/fold.h"
 #include "assist/layout_retyping.h"
 #include "assist/stem_source.h"
+#include "assist/system_morphology.h"
 #include "engine/code_page.h"
 #include "engine/collation.h"
 #include "engine/dictionary_database.h"
@@ -48,9 +49,13 @@ namespace {
 constexpr int kQueriesPerKind = 100;
 constexpr int kMaxDraws = 200000;
 
-// The stem source measured; nullptr until the morphology (Hunspell) is
-// built in: then the inflected row is drawn but not counted.
-const StemSource* MeasuredStems() { return nullptr; }
+// The stem source measured: the system's morphology (Hunspell and WordNet);
+// nullptr when its data is missing, and then the inflected row is drawn but
+// not counted.
+const StemSource* MeasuredStems() {
+  static const std::unique_ptr<StemSource> stems = OpenSystemMorphology();
+  return stems.get();
+}
 
 struct Query {
   std::string typed;  // UTF-8

@@ -25,6 +25,7 @@ enum IconId {
   kIconProperties = 202,        // gear; 203 hot
   kIconHelp = 204,              // "?" in a blue disc; 205 hot
   kIconSearch = 208,            // magnifier, 16 x 16; 209 hot
+  kIconSpeak = 210,             // loudspeaker, 16 x 16; 211 hot
   kIconStop = 212,              // red square, 16 x 16; 213 hot
   kIconExit = 214,              // arrow out of a door; 215 hot
   kIconChangeDirection = 218,   // two opposed arrows; 219 hot

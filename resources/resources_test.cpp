@@ -29,7 +29,7 @@ class ResourcesTest : public QObject {
     for (int first : {kIconFlagEnglish, kIconFlagTurkish}) {
       for (int id : {first, first + 1, first + 2}) QTest::addRow("%d", id) << id << 32;
     }
-    for (int first : {kIconSearch, kIconStop}) {
+    for (int first : {kIconSearch, kIconSpeak, kIconStop}) {
       for (int id : {first, first + 1}) QTest::addRow("%d", id) << id << 16;
     }
     QTest::newRow("application") << int{kIconApplication} << 32;

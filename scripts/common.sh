@@ -16,6 +16,8 @@ QUILLON_PACKAGES=(
   dict-freedict-eng-tur dict-freedict-tur-eng
   nlohmann-json3-dev  # quillon-dict --json
   libhunspell-dev hunspell-tr  # the compiler mends scanning typos of the Turkish with them
+  hunspell-en-us wordnet-base  # the stems of inflected words (with hunspell-tr) and English irregular forms
+  libespeak-ng-dev espeak-ng-data  # speech: the window's speak button and quillon-dict --say
   xvfb xauth fonts-dejavu-core  # a display for the window, and fonts for it
   groff-base  # renders the manual pages, which their tests check
   unrtf  # an independent reader of the Rich Text we put on the clipboard (clipboard_export_test)

@@ -55,6 +55,7 @@ enum InterfaceTextId : int {
   KBD_US_INTL,
   KBD_TURKISH_Q,
   KBD_TURKISH_F,
+  TIP_SPEAK,
   kInterfaceTextCount
 };
 

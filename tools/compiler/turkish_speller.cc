@@ -10,6 +10,8 @@
 #include <unordered_set>
 #include <vector>
 
+#include "assist/hunspell_lock.h"
+#include "assist/utf8_text.h"
 #include "tools/compiler/text_util.h"
 
 #ifdef QUILLON_HAVE_HUNSPELL
@@ -20,44 +22,6 @@ namespace quillon {
 
 namespace {
 
-// UTF-8 to code points and back; the words come from text already checked
-// to be UTF-8.
-std::u32string Decode(const std::string& s) {
-  std::u32string out;
-  for (size_t i = 0; i < s.size();) {
-    const unsigned char c = static_cast<unsigned char>(s[i]);
-    const int n = c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-    char32_t cp = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k < n && i + k < s.size(); ++k)
-      cp = (cp << 6) | (static_cast<unsigned char>(s[i + k]) & 0x3F);
-    out.push_back(cp);
-    i += n;
-  }
-  return out;
-}
-
-std::string Encode(const std::u32string& s) {
-  std::string out;
-  for (const char32_t cp : s) {
-    if (cp < 0x80) {
-      out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-      out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else if (cp < 0x10000) {
-      out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-      out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-      out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-  }
-  return out;
-}
-
 // The Turkish alphabet with the circumflexed vowels, small letters.
 const char32_t kLetters[] = {U'a', U'b', U'c', U'ç', U'd', U'e', U'f', U'g', U'ğ', U'h', U'ı',
                              U'i', U'j', U'k', U'l', U'm', U'n', U'o', U'ö', U'p', U'r', U's',
@@ -66,16 +30,6 @@ const char32_t kLetters[] = {U'a', U'b', U'c', U'ç', U'd', U'e', U'f', U'g', U'
 }  // namespace
 
 #ifdef QUILLON_HAVE_HUNSPELL
-
-// libhunspell keeps one process-wide UTF-8 table, made by the first speller
-// and freed by the last through a plain counter: two spellers made or
-// destroyed at once on two threads race on it (and leak or free it twice).
-// Making and destroying them one at a time is enough; once made, each speller
-// is used by one thread only.
-std::mutex& HunspellLifetimeLock() {
-  static std::mutex lock;
-  return lock;
-}
 
 struct TurkishSpeller::Impl {
   Impl(const std::string& aff, const std::string& dic) {
@@ -127,21 +81,21 @@ namespace {
 // changed) until f returns false.
 template <typename F>
 void ForEachNeighbour(const std::string& word, F f) {
-  const std::u32string letters = Decode(word);
+  const std::u32string letters = DecodeUtf8(word);
   for (size_t i = 0; i <= letters.size(); ++i) {
     if (i < letters.size()) {
       std::u32string c = letters;
       c.erase(i, 1);
-      if (!c.empty() && !f(Encode(c))) return;
+      if (!c.empty() && !f(EncodeUtf8(c))) return;
     }
     for (const char32_t letter : kLetters) {
       std::u32string inserted = letters;
       inserted.insert(i, 1, letter);
-      if (!f(Encode(inserted))) return;
+      if (!f(EncodeUtf8(inserted))) return;
       if (i < letters.size() && letters[i] != letter) {
         std::u32string changed = letters;
         changed[i] = letter;
-        if (!f(Encode(changed))) return;
+        if (!f(EncodeUtf8(changed))) return;
       }
     }
   }
@@ -178,7 +132,7 @@ void ForEachWord(const std::string& text, F f) {
 // True when a capital stands inside a word of small letters ("üIkü", "taS"):
 // a scanning error however often it occurs.
 bool HasInnerCapital(const std::string& word) {
-  const std::u32string letters = Decode(word);
+  const std::u32string letters = DecodeUtf8(word);
   for (size_t i = 1; i < letters.size(); ++i) {
     const char32_t c = letters[i];
     if ((c >= U'A' && c <= U'Z') || c == U'Ç' || c == U'Ğ' || c == U'İ' || c == U'Ö' || c == U'Ş' ||
@@ -192,7 +146,7 @@ bool HasInnerCapital(const std::string& word) {
 // True for a word worth checking: three letters or more, letters only, none
 // of them a capital but an inner one.
 bool Checkable(const std::string& word) {
-  const std::u32string letters = Decode(word);
+  const std::u32string letters = DecodeUtf8(word);
   if (letters.size() < 3) return false;
   for (size_t i = 0; i < letters.size(); ++i) {
     const char32_t c = letters[i];

@@ -7,11 +7,14 @@
 #include <ostream>
 
 #include "assist/assistant.h"
+#include "assist/speech.h"
+#include "assist/system_morphology.h"
 #include "engine/dictionary_database.h"
 #include "engine/script_class.h"
 #include "tools/dict_cli/batch_interpreter.h"
 #include "tools/dict_cli/default_data_dir.h"
 #include "tools/dict_cli/dict_printer.h"
+#include "tools/dict_cli/say_command.h"
 #ifdef QUILLON_HAVE_JSON
 #include "tools/dict_cli/json_printer.h"
 #endif
@@ -33,6 +36,7 @@ std::string Usage() {
          "       quillon-dict [--data DIR] [--from LANG] --phrase TEXT\n"
          "       quillon-dict [--data DIR] --list [LANG]\n"
          "       quillon-dict [--data DIR] --batch\n"
+         "       quillon-dict [--data DIR] [--from LANG] --say TEXT\n"
          "       quillon-dict --help | --version\n"
          "\n"
          "Looks words up in the English-Turkish dictionary, in both directions, and\n"
@@ -70,11 +74,16 @@ std::string Usage() {
          "                   search LANG TEXT, phrase SRC TGT TEXT\n"
          "                 with the fields separated by TAB and texts as the stored\n"
          "                 bytes (Windows-1252 English, Windows-1254 Turkish)\n"
+         "  --say TEXT     says TEXT aloud with espeak-ng, in LANG, else in the language\n"
+         "                 that has it as a headword, else by its letters" +
+         std::string(SpeechBuilt() ? "" : "; not in this\n                 build: it was built without espeak-ng") +
+         "\n"
          "  --help         shows this text\n"
          "  --version      shows the version\n"
          "\n"
          "Exit status: 0 done, 1 something asked for was not found, 2 wrong arguments,\n"
-         "3 the database cannot be opened, 4 the output cannot be written.\n";
+         "3 the database cannot be opened, 4 the output cannot be written, 5 --say\n"
+         "cannot speak.\n";
 }
 
 bool ParseLanguage(const std::string& text, int* language) {
@@ -98,6 +107,8 @@ const char* ModeOption(DictCliOptions::Mode mode) {
       return "--list";
     case DictCliOptions::Mode::kBatch:
       return "--batch";
+    case DictCliOptions::Mode::kSay:
+      return "--say";
     case DictCliOptions::Mode::kHelp:
       return "--help";
     case DictCliOptions::Mode::kVersion:
@@ -169,9 +180,9 @@ std::string ParseDictCliArguments(const std::vector<std::string>& args, DictCliO
       problem = set_mode(name == "--version" ? Mode::kVersion
                          : name == "--batch" ? Mode::kBatch
                                              : Mode::kHelp);
-    } else if (name == "--search" || name == "--phrase") {
+    } else if (name == "--search" || name == "--phrase" || name == "--say") {
       if (!take_value()) return name + " needs a text";
-      problem = set_mode(name == "--search" ? Mode::kSearch : Mode::kPhrase);
+      problem = set_mode(name == "--search" ? Mode::kSearch : name == "--phrase" ? Mode::kPhrase : Mode::kSay);
       options->text = value;
     } else if (name == "--list") {
       problem = set_mode(Mode::kList);
@@ -210,6 +221,7 @@ std::string ParseDictCliArguments(const std::vector<std::string>& args, DictCliO
       return "";
     case Mode::kSearch:
     case Mode::kPhrase:
+    case Mode::kSay:
       for (const std::string& word : options->words) options->text += " " + word;
       options->words.clear();
       return "";
@@ -259,6 +271,11 @@ int RunDictCli(const std::vector<std::string>& args, std::istream& in, std::ostr
   const std::string dir = options.data_dir.empty() ? DefaultDataDir() : options.data_dir;
   DictionaryDatabase database;
   const Status status = database.OpenDirectory(dir, kLanguageEnglish, kLanguageTurkish);
+  if (options.mode == Mode::kSay) {
+    // Without the database the letters choose the language.
+    const int language = SayLanguage(status.ok() ? &database : nullptr, options.text, options.from);
+    return Finish(out, err, SayText(options.text, language, err));
+  }
   if (!status.ok()) {
     err << kProgram << ": cannot open the dictionary database in \"" << dir << "\": " << status.ToString()
         << "\nGive the folder that holds l1_key.bin with --data DIR.\n";
@@ -273,6 +290,15 @@ int RunDictCli(const std::vector<std::string>& args, std::istream& in, std::ostr
   help.assistant = [&assistant, &database]() {
     if (assistant == nullptr) assistant = std::make_unique<Assistant>(&database);
     return assistant.get();
+  };
+  std::unique_ptr<StemSource> stems;
+  bool stems_opened = false;
+  help.stems = [&stems, &stems_opened]() {
+    if (!stems_opened) {
+      stems = OpenSystemMorphology();
+      stems_opened = true;
+    }
+    return stems.get();
   };
   int code = kExitOk;
   switch (options.mode) {
@@ -314,6 +340,7 @@ int RunDictCli(const std::vector<std::string>& args, std::istream& in, std::ostr
       interpreter.Run(in, out);
       break;
     }
+    case Mode::kSay:
     case Mode::kHelp:
     case Mode::kVersion:
       break;

@@ -8,6 +8,7 @@
 //   quillon-dict [--data DIR] [--from LANG] --phrase TEXT
 //   quillon-dict [--data DIR] --list [LANG]
 //   quillon-dict [--data DIR] --batch                   see batch_interpreter.h
+//   quillon-dict [--data DIR] [--from LANG] --say TEXT  see say_command.h
 //   quillon-dict --help | --version
 //
 // Thread-safe: no state outside the call.
@@ -27,14 +28,15 @@ constexpr int kExitNotFound = 1;      // a looked-up word is not a headword
 constexpr int kExitUsage = 2;         // the arguments are wrong
 constexpr int kExitNoDatabase = 3;    // the database cannot be opened
 constexpr int kExitOutputFailed = 4;  // the output could not be written
+constexpr int kExitNoSpeech = 5;      // --say: no speech synthesizer or voice
 
 struct DictCliOptions {
-  enum class Mode { kLookUp, kSearch, kPhrase, kList, kBatch, kHelp, kVersion };
+  enum class Mode { kLookUp, kSearch, kPhrase, kList, kBatch, kSay, kHelp, kVersion };
 
   Mode mode = Mode::kLookUp;
   std::string data_dir;            // empty: DefaultDataDir()
   int from = 0;                    // source language id; 0: both (English for a phrase)
-  std::string text;                // of --search and --phrase
+  std::string text;                // of --search, --phrase and --say
   std::vector<std::string> words;  // to look up
   bool json = false;               // lookups as JSON (json_printer.h)
 };
@@ -43,8 +45,8 @@ struct DictCliOptions {
 bool DictCliHasJson();
 
 // Parses the arguments after the program name into *options. Returns "" or
-// what is wrong with them. Words after --search TEXT or --phrase TEXT join
-// its text, so an unquoted phrase works.
+// what is wrong with them. Words after --search TEXT, --phrase TEXT or
+// --say TEXT join its text, so an unquoted phrase works.
 std::string ParseDictCliArguments(const std::vector<std::string>& args, DictCliOptions* options);
 
 // "quillon-dict " and the project's version.

@@ -11,6 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "assist/speech.h"
+#include "engine/dictionary_database.h"
+#include "engine/script_class.h"
+#include "tools/dict_cli/say_command.h"
 #include "tools/dict_cli/test_fixture.h"
 
 namespace quillon {
@@ -152,6 +156,10 @@ TEST(CommandLine, WrongArgumentsAreUsageErrorsBeforeAnyDatabase) {
       {"--from", "2", "apple"},
       {"--from", "en", "apple"},
       {"--search", "a", "--phrase", "b"},
+      {"--say"},
+      {"--say", "a", "--search", "b"},
+      {"--json", "--say", "merhaba"},
+      {"--say", "merhaba", "--from", "2"},
       {"--batch", "--batch"},
       {"--list", "apple"},
       {"--list=2"},
@@ -199,6 +207,43 @@ TEST(CommandLine, ParsesOptionsAnywhere) {
   ASSERT_EQ(ParseDictCliArguments({"--phrase", "--batch"}, &options), "");
   EXPECT_EQ(options.mode, Mode::kPhrase);
   EXPECT_EQ(options.text, "--batch");
+}
+
+TEST(CommandLine, SayTakesTheWholeTextAndALanguage) {
+  using Mode = DictCliOptions::Mode;
+  DictCliOptions options;
+  ASSERT_EQ(ParseDictCliArguments({"--say", "good", "morning", "--from", "1"}, &options), "");
+  EXPECT_EQ(options.mode, Mode::kSay);
+  EXPECT_EQ(options.text, "good morning");
+  EXPECT_EQ(options.from, 1);
+  ASSERT_EQ(ParseDictCliArguments({"--say=merhaba"}, &options), "");
+  EXPECT_EQ(options.mode, Mode::kSay);
+  EXPECT_EQ(options.text, "merhaba");
+  EXPECT_EQ(options.from, 0);
+
+  const Outcome help = RunTool({"--help"});
+  EXPECT_NE(help.out.find("  --say TEXT "), std::string::npos) << help.out;
+  EXPECT_EQ(help.out.find("was built without espeak-ng") == std::string::npos, SpeechBuilt()) << help.out;
+}
+
+TEST_F(CommandLineTest, SayChoosesTheLanguageThatHasTheHeadword) {
+  DictionaryDatabase database;
+  ASSERT_TRUE(database.OpenDirectory(data(), kLanguageEnglish, kLanguageTurkish).ok());
+  const struct {
+    const char* text;
+    int from;
+    int expected;
+  } kCases[] = {
+      {"apple", 0, kLanguageEnglish},
+      {"şarkı", 0, kLanguageTurkish},
+      {"ŞARKI", 0, kLanguageTurkish},
+      {"apple", kLanguageTurkish, kLanguageTurkish},  // --from decides
+      {"gözlük", 0, kLanguageTurkish},                // no headword: a Turkish letter
+      {"sisman", 0, kLanguageEnglish},                // no headword, no Turkish letter
+  };
+  for (const auto& c : kCases) EXPECT_EQ(SayLanguage(&database, c.text, c.from), c.expected) << c.text;
+  EXPECT_EQ(SayLanguage(nullptr, "şarkı", 0), kLanguageTurkish);
+  EXPECT_EQ(SayLanguage(nullptr, "song", 0), kLanguageEnglish);
 }
 
 TEST(CommandLine, FailedOutputIsReported) {

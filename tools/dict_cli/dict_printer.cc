@@ -165,7 +165,7 @@ WordLookup LookUpWord(DictionaryDatabase* database, std::string_view word, const
   }
   const Assistant* assistant = help.assistant ? help.assistant() : nullptr;
   if (assistant != nullptr && !sources.empty()) {
-    for (const Suggestion& s : assistant->Suggest(word, sources.front(), help.stems)) {
+    for (const Suggestion& s : assistant->Suggest(word, sources.front(), help.stems ? help.stems() : nullptr)) {
       lookup.suggestions.push_back({SuggestionKindName(s.kind), ToUtf8(s.headword, s.language), s.language, s.reason});
     }
   }

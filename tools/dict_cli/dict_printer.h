@@ -27,12 +27,13 @@ class Assistant;
 class DictionaryDatabase;
 class StemSource;
 
-// What a miss may ask for: the lookup's fallbacks, built only when first
-// needed (building reads every headword). Either may be empty or give
+// What a miss may ask for: the lookup's fallbacks and the morphology, each
+// built only when first needed (the fallbacks read every headword, the
+// morphology loads Hunspell's dictionaries). Either may be empty or give
 // nullptr: then a miss offers no suggestions, or no inflected forms.
 struct MissHelp {
   std::function<const Assistant*()> assistant;
-  const StemSource* stems = nullptr;
+  std::function<const StemSource*()> stems;
 };
 
 // How many headwords a miss shows around the nearest one.
