@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
+#include <queue>
 
 #include "engine/headword_index.h"
 
@@ -58,52 +60,78 @@ TokenTable TokenTable::Learn(const std::vector<WeightedText>& texts, bool requir
   // The pair counts are kept up to date as merges change the pieces: only
   // the pieces that hold the merged pair are counted again, so a merge costs
   // what it touches, not a pass over every text. where[pair] lists the pieces
-  // that held the pair when they were counted (some may no longer).
-  std::vector<uint64_t> pair_counts(static_cast<size_t>(kSymbolRange) * kSymbolRange, 0);
-  std::vector<std::vector<uint32_t>> where(static_cast<size_t>(kSymbolRange) * kSymbolRange);
-  std::vector<uint32_t> live_pairs;  // every pair counted so far; some may be down to 0
-  std::vector<bool> listed(static_cast<size_t>(kSymbolRange) * kSymbolRange, false);
-  auto count_piece = [&](uint32_t id, bool add) {
+  // that hold the pair (and some that no longer do): a piece is listed when
+  // it is first counted, and again under the pairs its merges make, the only
+  // pairs new to it.
+  const size_t pair_range = static_cast<size_t>(kSymbolRange) * kSymbolRange;
+  std::vector<uint64_t> pair_counts(pair_range, 0);
+  std::vector<std::vector<uint32_t>> where(pair_range);
+  // The pairs counted again since they were last queued, with their counts then.
+  std::vector<uint32_t> touched;
+  std::vector<bool> is_touched(pair_range, false);
+  std::vector<uint64_t> count_before(pair_range, 0);
+  constexpr uint32_t kEveryPair = UINT32_MAX;
+  // Counts piece id in (add) or out; lists it under its pairs with symbol
+  // `listed` on either side (kEveryPair: under all of them).
+  auto count_piece = [&](uint32_t id, bool add, uint32_t listed) {
     const Piece& piece = pieces[id];
     for (size_t j = 0; j + 1 < piece.symbols.size(); ++j) {
       const uint32_t pair = piece.symbols[j] * kSymbolRange + piece.symbols[j + 1];
+      if (!is_touched[pair]) {
+        is_touched[pair] = true;
+        count_before[pair] = pair_counts[pair];
+        touched.push_back(pair);
+      }
       if (!add) {
         pair_counts[pair] -= piece.weight;
         continue;
       }
       pair_counts[pair] += piece.weight;
-      if (where[pair].empty() || where[pair].back() != id) where[pair].push_back(id);
-      if (!listed[pair]) {
-        listed[pair] = true;
-        live_pairs.push_back(pair);
+      if ((listed == kEveryPair || piece.symbols[j] == listed || piece.symbols[j + 1] == listed) &&
+          (where[pair].empty() || where[pair].back() != id)) {
+        where[pair].push_back(id);
       }
     }
   };
-  for (uint32_t id = 0; id < pieces.size(); ++id) count_piece(id, true);
+  // The pairs by count, most frequent first, ties to the smallest pair
+  // number so that the order of the texts does not matter. An entry whose
+  // count is no longer its pair's is stale and skipped; every change of a
+  // count queues the pair again.
+  struct Queued {
+    uint64_t count;
+    uint32_t pair;
+  };
+  const auto after = [](const Queued& a, const Queued& b) {
+    return a.count != b.count ? a.count < b.count : a.pair > b.pair;
+  };
+  std::priority_queue<Queued, std::vector<Queued>, decltype(after)> queue(after);
+  const auto queue_touched = [&] {
+    for (const uint32_t pair : touched) {
+      is_touched[pair] = false;
+      if (pair_counts[pair] != count_before[pair]) queue.push({pair_counts[pair], pair});
+    }
+    touched.clear();
+  };
+  for (uint32_t id = 0; id < pieces.size(); ++id) count_piece(id, true, kEveryPair);
+  queue_touched();
 
   while (merged.size() < static_cast<size_t>(kMaxMerges)) {
-    // The most frequent pair that still makes a legal token; ties to the
-    // smallest pair number, so the order of the texts does not matter.
+    // The most frequent pair that still makes a legal token. A pair too long
+    // to be one stays too long.
     uint32_t best = 0;
     uint64_t best_count = 0;
-    size_t kept = 0;
-    for (const uint32_t pair : live_pairs) {
-      const uint64_t count = pair_counts[pair];
-      if (count == 0) {
-        listed[pair] = false;
-        where[pair].clear();
+    while (!queue.empty()) {
+      const Queued top = queue.top();
+      if (top.count != pair_counts[top.pair] ||
+          length_of(top.pair / kSymbolRange) + length_of(top.pair % kSymbolRange) >
+              static_cast<size_t>(kMaxTokenLength)) {
+        queue.pop();
         continue;
       }
-      live_pairs[kept++] = pair;
-      if (count < best_count || (count == best_count && pair > best)) continue;
-      if (length_of(pair / kSymbolRange) + length_of(pair % kSymbolRange) >
-          static_cast<size_t>(kMaxTokenLength)) {
-        continue;
-      }
-      best = pair;
-      best_count = count;
+      best = top.pair;
+      best_count = top.count;
+      break;
     }
-    live_pairs.resize(kept);
     if (best_count < min_count) break;
 
     const uint32_t left = best / kSymbolRange, right = best % kSymbolRange;
@@ -118,7 +146,7 @@ TokenTable TokenTable::Learn(const std::vector<WeightedText>& texts, bool requir
       bool holds = false;
       for (size_t j = 0; j + 1 < s.size() && !holds; ++j) holds = s[j] == left && s[j + 1] == right;
       if (!holds) continue;
-      count_piece(id, false);
+      count_piece(id, false, kEveryPair);
       size_t out = 0;
       for (size_t in = 0; in < s.size();) {
         if (in + 1 < s.size() && s[in] == left && s[in + 1] == right) {
@@ -129,8 +157,9 @@ TokenTable TokenTable::Learn(const std::vector<WeightedText>& texts, bool requir
         }
       }
       s.resize(out);
-      count_piece(id, true);
+      count_piece(id, true, symbol);
     }
+    queue_touched();
   }
 
   std::vector<uint64_t> uses(merged.size(), 0);
