@@ -12,6 +12,7 @@
 #include <unordered_set>
 #include <vector>
 
+#include "tools/compiler/suffix_dictionary.h"
 #include "tools/compiler/text_util.h"
 
 #ifdef QUILLON_HAVE_HUNSPELL
@@ -67,6 +68,17 @@ const char32_t kLetters[] = {U'a', U'b', U'c', U'ç', U'd', U'e', U'f', U'g', U'
 
 }  // namespace
 
+// The dictionary behind a speller: read by SuffixDictionary when its affix
+// file only appends suffixes (hunspell-tr), through libhunspell otherwise.
+struct TurkishSpeller::Impl {
+  std::string aff, dic;
+  std::shared_ptr<const SuffixDictionary> plain;
+#ifdef QUILLON_HAVE_HUNSPELL
+  ~Impl();
+  std::unique_ptr<Hunspell> hunspell;
+#endif
+};
+
 #ifdef QUILLON_HAVE_HUNSPELL
 
 // libhunspell keeps one process-wide UTF-8 table, made by the first speller
@@ -79,38 +91,55 @@ std::mutex& HunspellLifetimeLock() {
   return lock;
 }
 
-struct TurkishSpeller::Impl {
-  Impl(const std::string& aff, const std::string& dic) {
-    std::lock_guard<std::mutex> guard(HunspellLifetimeLock());
-    hunspell = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
-  }
-  ~Impl() {
-    std::lock_guard<std::mutex> guard(HunspellLifetimeLock());
-    hunspell.reset();
-  }
-  std::unique_ptr<Hunspell> hunspell;
-};
+TurkishSpeller::Impl::~Impl() {
+  std::lock_guard<std::mutex> guard(HunspellLifetimeLock());
+  hunspell.reset();
+}
+
+#endif
 
 std::unique_ptr<TurkishSpeller> TurkishSpeller::Open(const std::string& aff, const std::string& dic) {
   // Hunspell reports missing files on stderr and carries on empty: look first.
   if (!std::ifstream(aff) || !std::ifstream(dic)) return nullptr;
-  std::unique_ptr<TurkishSpeller> speller(new TurkishSpeller(std::make_unique<Impl>(aff, dic)));
-  return speller;
-}
-
-bool TurkishSpeller::Spell(const std::string& word) { return impl_->hunspell->spell(word); }
-
+  auto impl = std::make_unique<Impl>();
+  impl->aff = aff;
+  impl->dic = dic;
+  impl->plain = SuffixDictionary::Open(aff, dic);
+#ifdef QUILLON_HAVE_HUNSPELL
+  if (impl->plain == nullptr) {
+    std::lock_guard<std::mutex> guard(HunspellLifetimeLock());
+    impl->hunspell = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+  }
 #else
-
-struct TurkishSpeller::Impl {};
-
-std::unique_ptr<TurkishSpeller> TurkishSpeller::Open(const std::string&, const std::string&) {
-  return nullptr;
+  if (impl->plain == nullptr) return nullptr;
+#endif
+  return std::unique_ptr<TurkishSpeller>(new TurkishSpeller(std::move(impl)));
 }
 
-bool TurkishSpeller::Spell(const std::string&) { return false; }
+std::unique_ptr<TurkishSpeller> TurkishSpeller::Clone() const {
+  if (impl_->plain == nullptr) return Open(impl_->aff, impl_->dic);
+  auto impl = std::make_unique<Impl>();
+  impl->aff = impl_->aff;
+  impl->dic = impl_->dic;
+  impl->plain = impl_->plain;
+  return std::unique_ptr<TurkishSpeller>(new TurkishSpeller(std::move(impl)));
+}
 
+bool TurkishSpeller::Spell(const std::string& word) {
+  if (impl_->plain != nullptr) {
+    const std::optional<bool> accepted = impl_->plain->Accepts(word);
+    if (accepted.has_value()) return *accepted;
+  }
+#ifdef QUILLON_HAVE_HUNSPELL
+  if (impl_->hunspell == nullptr) {  // first needed now
+    std::lock_guard<std::mutex> guard(HunspellLifetimeLock());
+    impl_->hunspell = std::make_unique<Hunspell>(impl_->aff.c_str(), impl_->dic.c_str());
+  }
+  return impl_->hunspell->spell(word);
+#else
+  return false;
 #endif
+}
 
 TurkishSpeller::TurkishSpeller(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 TurkishSpeller::~TurkishSpeller() = default;
