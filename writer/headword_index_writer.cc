@@ -104,9 +104,12 @@ class IndexPlan {
  public:
   // tokens: the token table, or null for none. It must outlive the plan, and
   // so must memo, which holds the splits of the same words and token table.
+  // A plan only to be measured keeps the counts of the entries, not their items.
+  enum Use { kWrite, kMeasure };
   IndexPlan(const std::vector<std::string>& words, int block_size, const TokenTable* tokens,
-            SplitMemo* memo = nullptr);
+            SplitMemo* memo = nullptr, Use use = kWrite);
 
+  // REQUIRES: the plan was made for kWrite.
   Status Write(bool force_wide, std::string* file_bytes, HeadwordIndexStats* stats) const;
   // The stats that Write would give, file size included, without writing.
   Status Measure(bool force_wide, HeadwordIndexStats* stats) const;
@@ -133,10 +136,10 @@ class IndexPlan {
 
 
 IndexPlan::IndexPlan(const std::vector<std::string>& words, int block_size, const TokenTable* tokens,
-                     SplitMemo* memo)
+                     SplitMemo* memo, Use use)
     : words_(words), block_size_(block_size), tokens_(tokens) {
   SymbolCounts char_counts{}, length_counts{}, prefix_counts{}, token_counts{};
-  std::vector<TextItem> split;
+  std::vector<TextItem> own_split;  // when no memo holds the split
   prefix_.reserve(words.size());
   items_begin_.reserve(words.size() + 1);
   for (size_t i = 0; i < words.size(); ++i) {
@@ -152,16 +155,17 @@ IndexPlan::IndexPlan(const std::vector<std::string>& words, int block_size, cons
     if (p == kRepeatPrefix) continue;
 
     const std::string_view rest = std::string_view(word).substr(p);
+    const std::vector<TextItem>* split = &own_split;
     if (tokens_ != nullptr && memo != nullptr && memo->tokens() == tokens_) {
-      split = memo->Get(i, p == 0 && i % static_cast<size_t>(block_size) == 0, rest);
+      split = &memo->Get(i, p == 0 && i % static_cast<size_t>(block_size) == 0, rest);
     } else if (tokens_ != nullptr) {
-      tokens_->Split(rest, &split);
+      tokens_->Split(rest, &own_split);
     } else {
-      split.assign(rest.begin(), rest.end());
-      for (TextItem& item : split) item &= 0xFF;  // chars may be signed
+      own_split.assign(rest.begin(), rest.end());
+      for (TextItem& item : own_split) item &= 0xFF;  // chars may be signed
     }
-    ++length_counts[split.size()];
-    for (TextItem item : split) {
+    ++length_counts[split->size()];
+    for (TextItem item : *split) {
       if (item < kFirstTokenItem) {
         ++char_counts[item];
       } else {
@@ -169,7 +173,7 @@ IndexPlan::IndexPlan(const std::vector<std::string>& words, int block_size, cons
         ++token_counts[item - kFirstTokenItem];
       }
     }
-    items_.insert(items_.end(), split.begin(), split.end());
+    if (use == kWrite) items_.insert(items_.end(), split->begin(), split->end());
   }
   items_begin_.push_back(items_.size());
   const SymbolCounts entry_chars = char_counts, entry_lengths = length_counts;
@@ -318,7 +322,7 @@ Status BuildHeadwordIndex(const std::vector<std::string>& sorted_words, const He
     for (int size : block_sizes) {
       for (const TokenTable* tokens : token_choices) {
         HeadwordIndexStats trial;
-        s = IndexPlan(sorted_words, size, tokens, &memo).Measure(options.force_wide, &trial);
+        s = IndexPlan(sorted_words, size, tokens, &memo, IndexPlan::kMeasure).Measure(options.force_wide, &trial);
         if (!s.ok()) return s;
         candidates.push_back({size, tokens, trial.file_size});
       }

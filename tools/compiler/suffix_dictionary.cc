@@ -7,7 +7,6 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
-#include <sstream>
 
 #include "engine/code_page.h"
 
@@ -28,7 +27,7 @@ const CasePair kTurkishPairs[] = {{U'i', U'İ'}, {U'ı', U'I'}, {U'ç', U'Ç'}, 
                                   {U'ş', U'Ş'}, {U'ü', U'Ü'}, {U'â', U'Â'}, {U'î', U'Î'}, {U'û', U'Û'}};
 
 char32_t ToSmall(char32_t c, bool turkish) {
-  if (c >= U'A' && c <= U'Z' && (c != U'I' || !turkish)) return c - U'A' + U'a';
+  if (c < 0x80) return c >= U'A' && c <= U'Z' ? (c == U'I' && turkish ? U'ı' : c - U'A' + U'a') : c;
   if (c == U'İ' && !turkish) return U'i';
   for (const CasePair& p : kTurkishPairs) {
     if (p.capital == c) return p.small;
@@ -37,7 +36,7 @@ char32_t ToSmall(char32_t c, bool turkish) {
 }
 
 char32_t ToCapital(char32_t c, bool turkish) {
-  if (c >= U'a' && c <= U'z' && (c != U'i' || !turkish)) return c - U'a' + U'A';
+  if (c < 0x80) return c >= U'a' && c <= U'z' ? (c == U'i' && turkish ? U'İ' : c - U'a' + U'A') : c;
   if (c == U'ı' && !turkish) return U'I';
   for (const CasePair& p : kTurkishPairs) {
     if (p.small == c) return p.capital;
@@ -97,12 +96,13 @@ std::u32string SmallWithInitialCapital(std::u32string word, bool turkish) {
 }
 
 bool ReadFile(const std::string& path, std::string* text) {
-  std::ifstream in(path, std::ios::binary);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
   if (!in) return false;
-  std::ostringstream buffer;
-  buffer << in.rdbuf();
-  *text = buffer.str();
-  return true;
+  const std::streamoff size = in.tellg();
+  if (size < 0) return false;
+  text->resize(static_cast<size_t>(size));
+  in.seekg(0);
+  return static_cast<bool>(in.read(&(*text)[0], size));
 }
 
 // Splits text into lines (without their '\n').
@@ -146,6 +146,14 @@ bool ParseFlag(std::string_view text, uint16_t* flag) {
 }
 
 uint64_t Hash(std::string_view text) { return std::hash<std::string_view>()(text); }
+
+// The first two bytes of text from byte `at` (the second 0 at the end): a
+// cut that no suffix starts like is not looked up.
+size_t SuffixStart(std::string_view text, size_t at) {
+  const size_t first = static_cast<unsigned char>(text[at]);
+  const size_t second = at + 1 < text.size() ? static_cast<unsigned char>(text[at + 1]) : 0;
+  return first << 8 | second;
+}
 
 }  // namespace
 
@@ -192,6 +200,7 @@ bool SuffixDictionary::ReadAffixes() {
         if (!IsDictionaryLetter(c)) return false;
       }
       suffixes_[suffix].push_back(flag);
+      if (!suffix.empty()) suffix_starts_[SuffixStart(suffix, 0)] = true;
       longest_suffix_ = std::max(longest_suffix_, suffix.size());
     } else {
       return false;  // anything else may change what is accepted
@@ -203,6 +212,18 @@ bool SuffixDictionary::ReadAffixes() {
   return utf8;
 }
 
+// True when text is flags as FLAG num writes them: numbers below the
+// reserved ones, comma between.
+bool AreFlags(std::string_view text) {
+  for (size_t start = 0;;) {
+    const size_t comma = std::min(text.find(',', start), text.size());
+    uint16_t flag = 0;
+    if (!ParseFlag(text.substr(start, comma - start), &flag)) return false;
+    if (comma == text.size()) return true;
+    start = comma + 1;
+  }
+}
+
 bool SuffixDictionary::ReadStems() {
   const std::vector<std::string_view> lines = Lines(dic_text_);
   if (lines.empty()) return false;
@@ -210,54 +231,40 @@ bool SuffixDictionary::ReadStems() {
     if (c < '0' || c > '9') return false;
   }
   size_t slots = 16;
-  while (slots < 4 * lines.size()) slots *= 2;
+  while (slots < 3 * lines.size()) slots *= 2;
   slots_.assign(slots, 0);
   stems_.reserve(lines.size() + lines.size() / 8);
-  std::vector<uint16_t> flags;
   for (size_t n = 1; n < lines.size(); ++n) {
     const std::string_view line = lines[n];
     if (line.empty()) continue;
     const size_t slash = line.find('/');
     const std::string_view word = line.substr(0, slash);
-    const std::u32string letters = Decode(word);
-    if (word.empty() || line.find_first_of(" \t\r\\") != std::string_view::npos) return false;
-    for (const char32_t c : letters) {
-      if (!IsDictionaryLetter(c)) return false;
+    const std::string_view flags = slash == std::string_view::npos ? std::string_view() : line.substr(slash + 1);
+    if (word.empty() || (slash != std::string_view::npos && !AreFlags(flags))) return false;
+    for (size_t i = 0; i < word.size();) {
+      uint32_t c = 0;
+      const int length = DecodeUtf8(word.substr(i), &c);
+      if (length <= 0 || !IsDictionaryLetter(c)) return false;
+      i += static_cast<size_t>(length);
     }
-    flags.clear();
-    if (slash != std::string_view::npos) {
-      std::string_view rest = line.substr(slash + 1);
-      while (true) {
-        const size_t comma = rest.find(',');
-        uint16_t flag = 0;
-        if (!ParseFlag(rest.substr(0, comma), &flag)) return false;
-        flags.push_back(flag);
-        if (comma == std::string_view::npos) break;
-        rest.remove_prefix(comma + 1);
-      }
-    }
-    std::sort(flags.begin(), flags.end());
-    const uint32_t begin = static_cast<uint32_t>(flags_.size());
-    flags_.insert(flags_.end(), flags.begin(), flags.end());
-    const uint32_t end = static_cast<uint32_t>(flags_.size());
-    AddStem(word, begin, end, false);
+    AddStem(word, flags, false);
     // Hunspell's hidden form: "McDonald" and "NATO/..." stand as "Mcdonald"
     // and "Nato" for words in capitals.
     const Case type = CaseOf(word, turkish_);
-    if (type == Case::kMixed || type == Case::kMixedInitial || (type == Case::kAll && begin != end)) {
-      hidden_text_.push_back(Encode(SmallWithInitialCapital(letters, turkish_)));
-      AddStem(hidden_text_.back(), begin, end, true);
+    if (type == Case::kMixed || type == Case::kMixedInitial || (type == Case::kAll && !flags.empty())) {
+      hidden_text_.push_back(Encode(SmallWithInitialCapital(Decode(word), turkish_)));
+      AddStem(hidden_text_.back(), flags, true);
     }
   }
   return true;
 }
 
-void SuffixDictionary::AddStem(std::string_view word, uint32_t flags_begin, uint32_t flags_end, bool hidden) {
+void SuffixDictionary::AddStem(std::string_view word, std::string_view flags, bool hidden) {
   const size_t mask = slots_.size() - 1;
   for (size_t slot = Hash(word) & mask;; slot = (slot + 1) & mask) {
     if (slots_[slot] == 0) {
       slots_[slot] = static_cast<uint32_t>(stems_.size()) + 1;
-      stems_.push_back({word, flags_begin, flags_end, kNone, hidden});
+      stems_.push_back({word, flags, kNone, hidden});
       return;
     }
     const uint32_t first = slots_[slot] - 1;
@@ -268,11 +275,11 @@ void SuffixDictionary::AddStem(std::string_view word, uint32_t flags_begin, uint
     uint32_t last = first;
     while (stems_[last].next != kNone) last = stems_[last].next;
     if (stems_[last].hidden) {
-      stems_[last] = {word, flags_begin, flags_end, stems_[last].next, false};
+      stems_[last] = {word, flags, stems_[last].next, false};
       return;
     }
     stems_[last].next = static_cast<uint32_t>(stems_.size());
-    stems_.push_back({word, flags_begin, flags_end, kNone, false});
+    stems_.push_back({word, flags, kNone, false});
     return;
   }
 }
@@ -287,9 +294,16 @@ uint32_t SuffixDictionary::Find(std::string_view word) const {
 }
 
 bool SuffixDictionary::HasFlag(const Stem& stem, const std::vector<uint16_t>& flags) const {
-  const auto begin = flags_.begin() + stem.flags_begin, end = flags_.begin() + stem.flags_end;
-  for (const uint16_t flag : flags) {
-    if (std::binary_search(begin, end, flag)) return true;
+  // The stem's flags are read where they stand in the file: most stems are
+  // never asked about.
+  uint32_t value = 0;
+  for (size_t i = 0; i <= stem.flags.size(); ++i) {
+    if (i < stem.flags.size() && stem.flags[i] != ',') {
+      value = value * 10 + static_cast<uint32_t>(stem.flags[i] - '0');
+      continue;
+    }
+    if (!stem.flags.empty() && std::find(flags.begin(), flags.end(), value) != flags.end()) return true;
+    value = 0;
   }
   return false;
 }
@@ -301,6 +315,7 @@ bool SuffixDictionary::Check(std::string_view word, bool initial_capital) const 
   // Stem and suffix, the stem at least one byte.
   const size_t first = word.size() > longest_suffix_ ? word.size() - longest_suffix_ : 1;
   for (size_t cut = std::max<size_t>(first, 1); cut <= word.size(); ++cut) {
+    if (cut < word.size() && !suffix_starts_[SuffixStart(word, cut)]) continue;
     const auto suffix = suffixes_.find(word.substr(cut));
     if (suffix == suffixes_.end()) continue;
     for (uint32_t s = Find(word.substr(0, cut)); s != kNone; s = stems_[s].next) {

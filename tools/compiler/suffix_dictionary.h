@@ -60,19 +60,17 @@ class SuffixDictionary {
 
  private:
   struct Stem {
-    std::string_view word;  // into dic_text_ or hidden_text_
-    uint32_t flags_begin;   // flags_[flags_begin, flags_end), sorted
-    uint32_t flags_end;
-    uint32_t next;  // the next stem of the same spelling (Hunspell's homonym), or kNone
-    bool hidden;    // a dictionary word with a capital first only, for words in capitals
+    std::string_view word;   // into dic_text_ or hidden_text_
+    std::string_view flags;  // into dic_text_: "12,345" or empty
+    uint32_t next;           // the next stem of the same spelling (Hunspell's homonym), or kNone
+    bool hidden;             // a dictionary word with a capital first only, for words in capitals
   };
   static constexpr uint32_t kNone = UINT32_MAX;
 
   SuffixDictionary() = default;
   bool ReadAffixes();
   bool ReadStems();
-  void AddStem(std::string_view word, uint32_t flags_begin, uint32_t flags_end, bool hidden);
-  void Index();
+  void AddStem(std::string_view word, std::string_view flags, bool hidden);
   uint32_t Find(std::string_view word) const;
   // Hunspell's checkword(): the word itself or a stem and a suffix.
   // initial_capital: hidden stems do not count.
@@ -83,9 +81,9 @@ class SuffixDictionary {
   std::string aff_text_;
   std::deque<std::string> hidden_text_;  // the spellings of hidden stems
   std::vector<Stem> stems_;
-  std::vector<uint16_t> flags_;
   std::vector<uint32_t> slots_;  // open addressing: first stem of a spelling + 1, 0 for empty
   std::unordered_map<std::string_view, std::vector<uint16_t>> suffixes_;  // suffix -> classes; into aff_text_
+  std::vector<bool> suffix_starts_ = std::vector<bool>(1 << 16);  // by SuffixStart
   size_t longest_suffix_ = 0;
   bool turkish_ = false;  // LANG tr: dotted and dotless i
 };

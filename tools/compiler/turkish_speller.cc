@@ -61,6 +61,12 @@ std::string Encode(const std::u32string& s) {
   return out;
 }
 
+// Bytes of the UTF-8 character that starts with lead.
+size_t Utf8Length(char lead) {
+  const unsigned char c = static_cast<unsigned char>(lead);
+  return c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
+}
+
 // The Turkish alphabet with the circumflexed vowels, small letters.
 const char32_t kLetters[] = {U'a', U'b', U'c', U'ç', U'd', U'e', U'f', U'g', U'ğ', U'h', U'ı',
                              U'i', U'j', U'k', U'l', U'm', U'n', U'o', U'ö', U'p', U'r', U's',
@@ -155,26 +161,32 @@ bool TurkishSpeller::Knows(const std::string& word) {
 namespace {
 
 // Calls f with every text one letter from word (a letter left out, added or
-// changed) until f returns false.
+// changed) until f returns false. The texts are made in one buffer: a
+// word has hundreds of neighbours.
 template <typename F>
 void ForEachNeighbour(const std::string& word, F f) {
-  const std::u32string letters = Decode(word);
-  for (size_t i = 0; i <= letters.size(); ++i) {
-    if (i < letters.size()) {
-      std::u32string c = letters;
-      c.erase(i, 1);
-      if (!c.empty() && !f(Encode(c))) return;
+  static const std::vector<std::string> kLetterBytes = [] {
+    std::vector<std::string> bytes;
+    for (const char32_t letter : kLetters) bytes.push_back(Encode(std::u32string(1, letter)));
+    return bytes;
+  }();
+  std::string text;
+  for (size_t at = 0;; ) {
+    const size_t next = at < word.size() ? at + Utf8Length(word[at]) : at;
+    if (at < word.size() && word.size() > next - at) {
+      text.assign(word, 0, at).append(word, next, std::string::npos);
+      if (!f(text)) return;
     }
-    for (const char32_t letter : kLetters) {
-      std::u32string inserted = letters;
-      inserted.insert(i, 1, letter);
-      if (!f(Encode(inserted))) return;
-      if (i < letters.size() && letters[i] != letter) {
-        std::u32string changed = letters;
-        changed[i] = letter;
-        if (!f(Encode(changed))) return;
+    for (const std::string& letter : kLetterBytes) {
+      text.assign(word, 0, at).append(letter).append(word, at, std::string::npos);
+      if (!f(text)) return;
+      if (at < word.size() && word.compare(at, next - at, letter) != 0) {
+        text.assign(word, 0, at).append(letter).append(word, next, std::string::npos);
+        if (!f(text)) return;
       }
     }
+    if (at == word.size()) return;
+    at = next;
   }
 }
 
@@ -259,15 +271,9 @@ void OnEverySpeller(const std::vector<TurkishSpeller*>& spellers, F f) {
   for (std::thread& t : threads) t.join();
 }
 
-// Bytes of the UTF-8 character that starts with lead.
-size_t CharLength(char lead) {
-  const unsigned char c = static_cast<unsigned char>(lead);
-  return c < 0x80 ? 1 : c < 0xE0 ? 2 : c < 0xF0 ? 3 : 4;
-}
-
 // True when the character at byte `at` of word is one of kLetters.
 bool IsSmallLetterAt(const std::string& word, size_t at) {
-  const std::u32string letter = Decode(word.substr(at, CharLength(word[at])));
+  const std::u32string letter = Decode(word.substr(at, Utf8Length(word[at])));
   return letter.size() == 1 && std::find(std::begin(kLetters), std::end(kLetters), letter[0]) != std::end(kLetters);
 }
 
@@ -281,7 +287,7 @@ class NearWords {
     words_.assign(known.begin(), known.end());
     for (uint32_t w = 0; w < words_.size(); ++w) {
       const std::string& word = words_[w];
-      for (size_t at = 0; at < word.size(); at += CharLength(word[at])) {
+      for (size_t at = 0; at < word.size(); at += Utf8Length(word[at])) {
         shortened_.push_back({Hash(Without(word, at)), w, static_cast<uint32_t>(at)});
       }
     }
@@ -303,7 +309,7 @@ class NearWords {
       return found.size() < 2;
     };
     bool more = true;
-    for (size_t at = 0; more && at < word.size(); at += CharLength(word[at])) {
+    for (size_t at = 0; more && at < word.size(); at += Utf8Length(word[at])) {
       const std::string shorter = Without(word, at);
       const auto it = known_.find(shorter);
       if (it != known_.end()) more = add(&*it);
@@ -326,7 +332,7 @@ class NearWords {
   };
 
   static std::string Without(const std::string& word, size_t at) {
-    return word.substr(0, at) + word.substr(at + CharLength(word[at]));
+    return word.substr(0, at) + word.substr(at + Utf8Length(word[at]));
   }
   static uint64_t Hash(const std::string& text) { return std::hash<std::string>()(text); }
 
@@ -339,7 +345,7 @@ class NearWords {
                                [](const Shortened& s, uint64_t h) { return s.hash < h; });
     for (; it != shortened_.end() && it->hash == hash; ++it) {
       const std::string& w = words_[it->word];
-      const size_t n = CharLength(w[it->at]);
+      const size_t n = Utf8Length(w[it->at]);
       if (w.size() != shorter.size() + n || w.compare(0, it->at, shorter, 0, it->at) != 0 ||
           w.compare(it->at + n, std::string::npos, shorter, it->at, std::string::npos) != 0) {
         continue;
