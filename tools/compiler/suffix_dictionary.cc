@@ -259,9 +259,18 @@ bool SuffixDictionary::ReadStems() {
   return true;
 }
 
+bool SuffixDictionary::MayHold(uint64_t hash) const {
+  const uint64_t a = (hash >> 20) & (kFilterBits - 1), b = (hash >> 40) & (kFilterBits - 1);
+  return (filter_[a / 64] >> (a % 64) & 1) != 0 && (filter_[b / 64] >> (b % 64) & 1) != 0;
+}
+
 void SuffixDictionary::AddStem(std::string_view word, std::string_view flags, bool hidden) {
   const size_t mask = slots_.size() - 1;
-  for (size_t slot = Hash(word) & mask;; slot = (slot + 1) & mask) {
+  const uint64_t hash = Hash(word);
+  for (const uint64_t bit : {(hash >> 20) & (kFilterBits - 1), (hash >> 40) & (kFilterBits - 1)}) {
+    filter_[bit / 64] |= uint64_t{1} << (bit % 64);
+  }
+  for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
     if (slots_[slot] == 0) {
       slots_[slot] = static_cast<uint32_t>(stems_.size()) + 1;
       stems_.push_back({word, flags, kNone, hidden});
@@ -285,8 +294,10 @@ void SuffixDictionary::AddStem(std::string_view word, std::string_view flags, bo
 }
 
 uint32_t SuffixDictionary::Find(std::string_view word) const {
+  const uint64_t hash = Hash(word);
+  if (!MayHold(hash)) return kNone;
   const size_t mask = slots_.size() - 1;
-  for (size_t slot = Hash(word) & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
+  for (size_t slot = hash & mask; slots_[slot] != 0; slot = (slot + 1) & mask) {
     const uint32_t first = slots_[slot] - 1;
     if (stems_[first].word == word) return first;
   }

@@ -72,6 +72,9 @@ class SuffixDictionary {
   bool ReadStems();
   void AddStem(std::string_view word, std::string_view flags, bool hidden);
   uint32_t Find(std::string_view word) const;
+  // False when no stem has this hash: most words asked about are no stems,
+  // and the filter is an eighth of the table's size.
+  bool MayHold(uint64_t hash) const;
   // Hunspell's checkword(): the word itself or a stem and a suffix.
   // initial_capital: hidden stems do not count.
   bool Check(std::string_view word, bool initial_capital) const;
@@ -82,6 +85,8 @@ class SuffixDictionary {
   std::deque<std::string> hidden_text_;  // the spellings of hidden stems
   std::vector<Stem> stems_;
   std::vector<uint32_t> slots_;  // open addressing: first stem of a spelling + 1, 0 for empty
+  static constexpr uint64_t kFilterBits = uint64_t{1} << 23;
+  std::vector<uint64_t> filter_ = std::vector<uint64_t>(kFilterBits / 64);  // two bits a stem
   std::unordered_map<std::string_view, std::vector<uint16_t>> suffixes_;  // suffix -> classes; into aff_text_
   std::vector<bool> suffix_starts_ = std::vector<bool>(1 << 16);  // by SuffixStart
   size_t longest_suffix_ = 0;
