@@ -59,7 +59,12 @@ std::string LetterKey(std::string_view text) {
 // Texts of one side, numbered in order of first appearance, in code-page bytes.
 class TextTable {
  public:
-  TextTable(Transliterator* converter, CompileStats* stats) : converter_(converter), stats_(stats) {}
+  // texts: about how many a table will hold.
+  TextTable(Transliterator* converter, CompileStats* stats, size_t texts) : converter_(converter), stats_(stats) {
+    by_utf8_.reserve(texts);
+    by_bytes_.reserve(texts);
+    texts_.reserve(texts);
+  }
 
   // The id of utf8's converted text; -1 when it is too long to be a headword.
   Status Intern(const std::string& utf8, int64_t* id) {
@@ -400,9 +405,12 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
   Transliterator to_turkish(kCodePageTurkish, &stats_);
   if (!to_western.status().ok()) return to_western.status();
   if (!to_turkish.status().ok()) return to_turkish.status();
-  TextTable english(&to_western, &stats_), turkish(&to_turkish, &stats_);
+  const size_t source_pairs = from_eng_tur.size() + from_tur_eng.size();
+  TextTable english(&to_western, &stats_, source_pairs / 2), turkish(&to_turkish, &stats_, source_pairs / 2);
   std::vector<Pair> pairs;
+  pairs.reserve(source_pairs);
   std::unordered_map<uint64_t, size_t> pair_index;  // English id << 32 | Turkish id
+  pair_index.reserve(source_pairs);
   uint32_t rank[2] = {0, 0};
   for (int source = 0; source < 2; ++source) {
     for (const SourcePair& p : source == 0 ? from_eng_tur : from_tur_eng) {
