@@ -2,10 +2,10 @@
 // file does nothing but append suffixes, and answers as libhunspell's
 // spell() does for it, without libhunspell. Debian's hunspell-tr is such a
 // dictionary: 371,000 stems, 6,465 suffix classes of one suffix each, no
-// prefixes, no compounds, nothing stripped, no conditions. libhunspell takes
-// a third of a second to load it and a microsecond a word; this takes a
-// tenth of that, and the typo mending of the compiler (turkish_speller.h)
-// asks a million words.
+// prefixes, no compounds, nothing stripped, no conditions. This loads it in
+// half the CPU time libhunspell takes and answers a word in less than half
+// (bench/suffix_dictionary_bench.cc); the typo mending of the compiler
+// (turkish_speller.h) asks 800,000 words.
 //
 // What it reads:
 //   aff:  SET UTF-8, LANG, TRY, FLAG num, and SFX classes whose rules are

@@ -5,8 +5,8 @@
 // where the data runs the two together.
 //
 // hunspell-tr only appends suffixes, and SuffixDictionary
-// (suffix_dictionary.h) reads it ten times faster than libhunspell and
-// answers as libhunspell does; libhunspell reads any other dictionary, and
+// (suffix_dictionary.h) reads it in half the time libhunspell takes and
+// answers as libhunspell does, twice as fast; libhunspell reads any other dictionary, and
 // answers the few words SuffixDictionary leaves to it.
 //
 // It is optional: Open() gives null when the dictionary is not installed, or
