@@ -58,8 +58,8 @@ TokenTable TokenTable::Learn(const std::vector<WeightedText>& texts, bool requir
   const uint64_t min_count = require_gain ? 2 : 1;
 
   // The pair counts are kept up to date as merges change the pieces: only
-  // the pieces that hold the merged pair are counted again, so a merge costs
-  // what it touches, not a pass over every text. where[pair] lists the pieces
+  // the pairs around the places a merge takes are counted again, so a merge
+  // costs what it touches, not a pass over every text. where[pair] lists the pieces
   // that hold the pair (and some that no longer do): a piece is listed when
   // it is first counted, and again under the pairs its merges make, the only
   // pairs new to it.
@@ -70,28 +70,22 @@ TokenTable TokenTable::Learn(const std::vector<WeightedText>& texts, bool requir
   std::vector<uint32_t> touched;
   std::vector<bool> is_touched(pair_range, false);
   std::vector<uint64_t> count_before(pair_range, 0);
-  constexpr uint32_t kEveryPair = UINT32_MAX;
-  // Counts piece id in (add) or out; lists it under its pairs with symbol
-  // `listed` on either side (kEveryPair: under all of them).
-  auto count_piece = [&](uint32_t id, bool add, uint32_t listed) {
-    const Piece& piece = pieces[id];
-    for (size_t j = 0; j + 1 < piece.symbols.size(); ++j) {
-      const uint32_t pair = piece.symbols[j] * kSymbolRange + piece.symbols[j + 1];
-      if (!is_touched[pair]) {
-        is_touched[pair] = true;
-        count_before[pair] = pair_counts[pair];
-        touched.push_back(pair);
-      }
-      if (!add) {
-        pair_counts[pair] -= piece.weight;
-        continue;
-      }
-      pair_counts[pair] += piece.weight;
-      if ((listed == kEveryPair || piece.symbols[j] == listed || piece.symbols[j + 1] == listed) &&
-          (where[pair].empty() || where[pair].back() != id)) {
-        where[pair].push_back(id);
-      }
+  // Counts the pair (a, b) of piece id in (add) or out; a pair counted in
+  // with list set lists the piece under it.
+  auto count_pair = [&](uint32_t id, uint32_t a, uint32_t b, bool add, bool list) {
+    const uint32_t pair = a * kSymbolRange + b;
+    if (!is_touched[pair]) {
+      is_touched[pair] = true;
+      count_before[pair] = pair_counts[pair];
+      touched.push_back(pair);
     }
+    const uint64_t weight = pieces[id].weight;
+    if (!add) {
+      pair_counts[pair] -= weight;
+      return;
+    }
+    pair_counts[pair] += weight;
+    if (list && (where[pair].empty() || where[pair].back() != id)) where[pair].push_back(id);
   };
   // The pairs by count, most frequent first, ties to the smallest pair
   // number so that the order of the texts does not matter. An entry whose
@@ -112,9 +106,13 @@ TokenTable TokenTable::Learn(const std::vector<WeightedText>& texts, bool requir
     }
     touched.clear();
   };
-  for (uint32_t id = 0; id < pieces.size(); ++id) count_piece(id, true, kEveryPair);
+  for (uint32_t id = 0; id < pieces.size(); ++id) {
+    const std::vector<uint32_t>& symbols = pieces[id].symbols;
+    for (size_t j = 0; j + 1 < symbols.size(); ++j) count_pair(id, symbols[j], symbols[j + 1], true, true);
+  }
   queue_touched();
 
+  std::vector<bool> merging;  // of a piece's places, those a merge takes
   while (merged.size() < static_cast<size_t>(kMaxMerges)) {
     // The most frequent pair that still makes a legal token. A pair too long
     // to be one stays too long.
@@ -143,10 +141,22 @@ TokenTable TokenTable::Learn(const std::vector<WeightedText>& texts, bool requir
     ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
     for (const uint32_t id : ids) {
       std::vector<uint32_t>& s = pieces[id].symbols;
+      // The places the pair takes, left to right as the merge takes them;
+      // only the pairs that touch them change.
+      merging.assign(s.size(), false);
       bool holds = false;
-      for (size_t j = 0; j + 1 < s.size() && !holds; ++j) holds = s[j] == left && s[j + 1] == right;
+      for (size_t j = 0; j + 1 < s.size();) {
+        if (s[j] == left && s[j + 1] == right) {
+          merging[j] = merging[j + 1] = holds = true;
+          j += 2;
+        } else {
+          ++j;
+        }
+      }
       if (!holds) continue;
-      count_piece(id, false, kEveryPair);
+      for (size_t j = 0; j + 1 < s.size(); ++j) {
+        if (merging[j] || merging[j + 1]) count_pair(id, s[j], s[j + 1], false, false);
+      }
       size_t out = 0;
       for (size_t in = 0; in < s.size();) {
         if (in + 1 < s.size() && s[in] == left && s[in + 1] == right) {
@@ -157,7 +167,9 @@ TokenTable TokenTable::Learn(const std::vector<WeightedText>& texts, bool requir
         }
       }
       s.resize(out);
-      count_piece(id, true, symbol);
+      for (size_t j = 0; j + 1 < s.size(); ++j) {
+        if (s[j] == symbol || s[j + 1] == symbol) count_pair(id, s[j], s[j + 1], true, true);
+      }
     }
     queue_touched();
   }

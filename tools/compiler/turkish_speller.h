@@ -6,8 +6,8 @@
 //
 // hunspell-tr only appends suffixes, and SuffixDictionary
 // (suffix_dictionary.h) reads it in half the time libhunspell takes and
-// answers as libhunspell does, twice as fast; libhunspell reads any other dictionary, and
-// answers the few words SuffixDictionary leaves to it.
+// answers as libhunspell does, twice as fast; libhunspell reads any other
+// dictionary, and answers the few words SuffixDictionary leaves to it.
 //
 // It is optional: Open() gives null when the dictionary is not installed, or
 // when it needs libhunspell and the compiler was built without it
