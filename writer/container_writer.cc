@@ -35,7 +35,39 @@ Status CheckOptions(const ContainerOptions& options) {
   return Status::OK();
 }
 
+// The address form and file size for entries ending at byte index_address
+// and `rest` bytes after the block addresses (block size byte and kind part).
+Status ChooseAddressForm(const ContainerOptions& options, uint64_t index_address, uint64_t rest, bool* wide,
+                         uint64_t* file_size) {
+  // The narrow form serves while every byte of the file has a narrow offset.
+  const uint64_t blocks = BlockCount(options.entry_count, options.block_size);
+  const uint64_t narrow_size = index_address + rest + 3 * blocks;
+  *wide = options.force_wide || narrow_size > AddressForm::Narrow().max_file_size();
+  const AddressForm form = *wide ? AddressForm::Wide() : AddressForm::Narrow();
+  *file_size = index_address + rest + static_cast<uint64_t>(form.width) * blocks;
+  if (*file_size > form.max_file_size()) {
+    return Status::InvalidArgument("a file of " + std::to_string(*file_size) +
+                                   " bytes is too large for block addresses");
+  }
+  if (index_address > kMaxIndexAddress) {
+    return Status::InvalidArgument("the entries end at byte " + std::to_string(index_address) +
+                                   ", beyond the 24-bit index address");
+  }
+  return Status::OK();
+}
+
+uint64_t BytesFor(uint64_t bits) { return (bits + 7) / 8; }
+
 }  // namespace
+
+Status MeasureContainer(const ContainerOptions& options, uint64_t entry_bits, uint64_t kind_part_bits,
+                        ContainerLayout* layout) {
+  Status s = CheckOptions(options);
+  if (!s.ok()) return s;
+  const uint64_t index_address = BytesFor(uint64_t{8} * kContainerHeaderSize + entry_bits);
+  return ChooseAddressForm(options, index_address, 1 + BytesFor(kind_part_bits), &layout->wide,
+                           &layout->file_size);
+}
 
 uint32_t BlockCount(uint32_t entry_count, int block_size) {
   const uint32_t size = static_cast<uint32_t>(block_size);
@@ -72,20 +104,11 @@ Status WriteContainer(const ContainerOptions& options, const EntryEncoder& encod
   if (!s.ok()) return s;
   kind_part.PadToByte();
 
-  // The narrow form serves while every byte of the file has a narrow offset.
-  const uint64_t rest = 1 + kind_part.bytes().size();
-  const uint64_t narrow_size = index_address + rest + 3 * starts.size();
-  const bool wide = options.force_wide || narrow_size > AddressForm::Narrow().max_file_size();
+  bool wide = false;
+  uint64_t file_size = 0;
+  s = ChooseAddressForm(options, index_address, 1 + kind_part.bytes().size(), &wide, &file_size);
+  if (!s.ok()) return s;
   const AddressForm form = wide ? AddressForm::Wide() : AddressForm::Narrow();
-  const uint64_t file_size = index_address + rest + static_cast<uint64_t>(form.width) * starts.size();
-  if (file_size > form.max_file_size()) {
-    return Status::InvalidArgument("a file of " + std::to_string(file_size) +
-                                   " bytes is too large for block addresses");
-  }
-  if (index_address > kMaxIndexAddress) {
-    return Status::InvalidArgument("the entries end at byte " + std::to_string(index_address) +
-                                   ", beyond the 24-bit index address");
-  }
 
   file.WriteByte(static_cast<uint8_t>(block_size & 0xFF));  // 256 is stored as 0
   std::vector<BitAddress> addresses;

@@ -67,6 +67,14 @@ Status WriteContainer(const ContainerOptions& options, const EntryEncoder& encod
                       const KindPartEncoder& encode_kind_part, std::string* file_bytes,
                       ContainerLayout* layout = nullptr);
 
+// The size of the file that WriteContainer writes for entries taking
+// entry_bits bits in all and a kind part of kind_part_bits, and its address
+// form: what a writer compares candidate layouts by without writing them.
+// Fails as WriteContainer does for bad options or a file too large.
+// REQUIRES: layout != nullptr; only wide and file_size are set.
+Status MeasureContainer(const ContainerOptions& options, uint64_t entry_bits, uint64_t kind_part_bits,
+                        ContainerLayout* layout);
+
 // Number of blocks for entry_count entries: entry_count / block_size rounded up.
 uint32_t BlockCount(uint32_t entry_count, int block_size);
 

@@ -138,6 +138,46 @@ TEST_F(ContainerWriterTest, WideAddressesBeginWhereNarrowOnesEnd) {
   EXPECT_EQ(index.block_addresses, layout_.block_addresses);
 }
 
+// Writers compare candidate layouts by their measured size: it must be the
+// written size, on either side of the narrow form's limit and of every
+// padding, and fail where writing fails.
+TEST_F(ContainerWriterTest, MeasuredSizeIsTheWrittenSize) {
+  const uint64_t narrow_max = AddressForm::Narrow().max_file_size();
+  struct Case {
+    uint32_t entries;
+    int block_size;
+    size_t kind_bytes;  // and one bit
+    bool force_wide;
+  };
+  std::vector<Case> cases;
+  for (uint32_t entries : {1u, 2u, 7u, 8u, 9u, 100u, 1001u}) {
+    for (int block_size : {2, 8, 256}) {
+      for (size_t kind_bytes : {size_t{0}, size_t{1}, size_t{5}}) {
+        for (bool force_wide : {false, true}) cases.push_back({entries, block_size, kind_bytes, force_wide});
+      }
+    }
+  }
+  for (size_t near_limit = narrow_max - 40; near_limit <= narrow_max - 20; ++near_limit) {
+    cases.push_back({4, 2, near_limit, false});
+  }
+  cases.push_back({4, 2, size_t{17} << 20, false});  // too large for either form
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::Message() << c.entries << " entries, block size " << c.block_size << ", kind part "
+                                      << c.kind_bytes << (c.force_wide ? ", wide" : ""));
+    ContainerOptions o = Options(c.entries, c.block_size);
+    o.force_wide = c.force_wide;
+    const Status written = Write(o, std::string(c.kind_bytes, 'k'));
+    uint64_t entry_bits = 0;
+    for (uint32_t i = 0; i < c.entries; ++i) entry_bits += static_cast<uint64_t>(EntryBits(i));
+    ContainerLayout measured;
+    const Status s = MeasureContainer(o, entry_bits, 8 * c.kind_bytes + 1, &measured);
+    ASSERT_EQ(s.ok(), written.ok()) << s.ToString() << " / " << written.ToString();
+    if (!s.ok()) continue;
+    EXPECT_EQ(measured.file_size, file_.size());
+    EXPECT_EQ(measured.wide, layout_.wide);
+  }
+}
+
 TEST_F(ContainerWriterTest, RejectsBadOptionsWithEmptyOutput) {
   struct Case {
     const char* name;

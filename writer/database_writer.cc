@@ -2,12 +2,12 @@
 
 #include "writer/database_writer.h"
 
-#include <deque>
 #include <filesystem>
 #include <fstream>
-#include <map>
+#include <string_view>
 #include <system_error>
 #include <thread>
+#include <unordered_map>
 
 #include "writer/headword_index_writer.h"
 #include "writer/headword_sort.h"
@@ -25,31 +25,39 @@ namespace fs = std::filesystem;
 struct NumberedLanguage {
   std::vector<std::string> words;
   std::vector<const SourceEntry*> entries;  // parallel to words
-  std::map<std::string, int32_t> first_number;
+  // The number of the first headword of each text; the keys point into words.
+  std::unordered_map<std::string_view, int32_t> first_number;
   std::vector<std::string> unplaceable;
 };
 
-NumberedLanguage Number(const std::vector<SourceEntry>& entries, int language) {
-  NumberedLanguage out;
+void Number(const std::vector<SourceEntry>& entries, int language, NumberedLanguage* out) {
   std::vector<std::string> words;
   words.reserve(entries.size());
-  // Homographs: equal texts take their entries in the order they were given.
-  std::map<std::string, std::deque<const SourceEntry*>> by_text;
-  for (const SourceEntry& e : entries) {
-    words.push_back(e.headword);
-    by_text[e.headword].push_back(&e);
+  // Homographs: equal texts take their entries in the order they were given,
+  // each entry linked to the next of its text.
+  constexpr size_t kNone = SIZE_MAX;
+  std::unordered_map<std::string_view, std::pair<size_t, size_t>> by_text;  // first unused, last
+  std::vector<size_t> next(entries.size(), kNone);
+  by_text.reserve(entries.size());
+  for (size_t i = 0; i < entries.size(); ++i) {
+    words.push_back(entries[i].headword);
+    const auto [it, added] = by_text.emplace(entries[i].headword, std::make_pair(i, i));
+    if (!added) {
+      next[it->second.second] = i;
+      it->second.second = i;
+    }
   }
   SortedHeadwords sorted = SortHeadwords(std::move(words), language);
-  out.words = std::move(sorted.words);
-  out.unplaceable = std::move(sorted.unplaceable);
-  out.entries.reserve(out.words.size());
-  for (size_t i = 0; i < out.words.size(); ++i) {
-    auto& queue = by_text[out.words[i]];
-    out.entries.push_back(queue.front());
-    queue.pop_front();
-    out.first_number.emplace(out.words[i], static_cast<int32_t>(i));
+  out->words = std::move(sorted.words);
+  out->unplaceable = std::move(sorted.unplaceable);
+  out->entries.reserve(out->words.size());
+  out->first_number.reserve(out->words.size());
+  for (size_t i = 0; i < out->words.size(); ++i) {
+    size_t& first = by_text.find(out->words[i])->second.first;
+    out->entries.push_back(&entries[first]);
+    first = next[first];
+    out->first_number.emplace(out->words[i], static_cast<int32_t>(i));
   }
-  return out;
 }
 
 Status WriteFile(const fs::path& path, const std::string& bytes) {
@@ -70,8 +78,8 @@ Status BuildDatabaseFiles(const DictionarySource& source, std::string files[4], 
   // other: the second of each pair is built on a thread of its own.
   NumberedLanguage languages[2];
   {
-    std::thread second([&] { languages[1] = Number(source.entries[1], 2); });
-    languages[0] = Number(source.entries[0], 1);
+    std::thread second([&] { Number(source.entries[1], 2, &languages[1]); });
+    Number(source.entries[0], 1, &languages[0]);
     second.join();
   }
 

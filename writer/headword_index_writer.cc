@@ -104,12 +104,21 @@ class IndexPlan {
  public:
   // tokens: the token table, or null for none. It must outlive the plan, and
   // so must memo, which holds the splits of the same words and token table.
+  // A plan only to be measured keeps the counts of the entries, not their items.
+  enum Use { kWrite, kMeasure };
   IndexPlan(const std::vector<std::string>& words, int block_size, const TokenTable* tokens,
-            SplitMemo* memo = nullptr);
+            SplitMemo* memo = nullptr, Use use = kWrite);
 
+  // REQUIRES: the plan was made for kWrite.
   Status Write(bool force_wide, std::string* file_bytes, HeadwordIndexStats* stats) const;
+  // The stats that Write would give, file size included, without writing.
+  Status Measure(bool force_wide, HeadwordIndexStats* stats) const;
 
  private:
+  ContainerOptions Options(bool force_wide) const;
+  void SetStats(const ContainerLayout& layout, HeadwordIndexStats* stats) const;
+  uint64_t KindPartBits() const;
+
   bool EncodeItem(TextItem item, BitWriter* out) const;
   Status EncodeEntry(uint32_t i, BitWriter* out) const;
   Status EncodeKindPart(BitWriter* out) const;
@@ -122,13 +131,15 @@ class IndexPlan {
   std::vector<TextItem> items_;      // the items of all entries, back to back
   std::vector<size_t> items_begin_;  // entry i: items_[items_begin_[i], items_begin_[i + 1])
   HuffmanBuilder chars_, lengths_, prefixes_, token_numbers_;
+  uint64_t entry_bits_ = 0;  // of all entries
 };
 
+
 IndexPlan::IndexPlan(const std::vector<std::string>& words, int block_size, const TokenTable* tokens,
-                     SplitMemo* memo)
+                     SplitMemo* memo, Use use)
     : words_(words), block_size_(block_size), tokens_(tokens) {
   SymbolCounts char_counts{}, length_counts{}, prefix_counts{}, token_counts{};
-  std::vector<TextItem> split;
+  std::vector<TextItem> own_split;  // when no memo holds the split
   prefix_.reserve(words.size());
   items_begin_.reserve(words.size() + 1);
   for (size_t i = 0; i < words.size(); ++i) {
@@ -144,16 +155,17 @@ IndexPlan::IndexPlan(const std::vector<std::string>& words, int block_size, cons
     if (p == kRepeatPrefix) continue;
 
     const std::string_view rest = std::string_view(word).substr(p);
+    const std::vector<TextItem>* split = &own_split;
     if (tokens_ != nullptr && memo != nullptr && memo->tokens() == tokens_) {
-      split = memo->Get(i, p == 0 && i % static_cast<size_t>(block_size) == 0, rest);
+      split = &memo->Get(i, p == 0 && i % static_cast<size_t>(block_size) == 0, rest);
     } else if (tokens_ != nullptr) {
-      tokens_->Split(rest, &split);
+      tokens_->Split(rest, &own_split);
     } else {
-      split.assign(rest.begin(), rest.end());
-      for (TextItem& item : split) item &= 0xFF;  // chars may be signed
+      own_split.assign(rest.begin(), rest.end());
+      for (TextItem& item : own_split) item &= 0xFF;  // chars may be signed
     }
-    ++length_counts[split.size()];
-    for (TextItem item : split) {
+    ++length_counts[split->size()];
+    for (TextItem item : *split) {
       if (item < kFirstTokenItem) {
         ++char_counts[item];
       } else {
@@ -161,9 +173,10 @@ IndexPlan::IndexPlan(const std::vector<std::string>& words, int block_size, cons
         ++token_counts[item - kFirstTokenItem];
       }
     }
-    items_.insert(items_.end(), split.begin(), split.end());
+    if (use == kWrite) items_.insert(items_.end(), split->begin(), split->end());
   }
   items_begin_.push_back(items_.size());
+  const SymbolCounts entry_chars = char_counts, entry_lengths = length_counts;
 
   if (tokens_ != nullptr) {
     for (const std::string& token : tokens_->tokens()) {
@@ -175,6 +188,8 @@ IndexPlan::IndexPlan(const std::vector<std::string>& words, int block_size, cons
   chars_ = HuffmanBuilder(char_counts);
   lengths_ = HuffmanBuilder(length_counts);
   prefixes_ = HuffmanBuilder(prefix_counts);
+  entry_bits_ = chars_.CodedBits(entry_chars) + lengths_.CodedBits(entry_lengths) +
+                prefixes_.CodedBits(prefix_counts) + token_numbers_.CodedBits(token_counts);
 }
 
 bool IndexPlan::EncodeItem(TextItem item, BitWriter* out) const {
@@ -209,23 +224,48 @@ Status IndexPlan::EncodeKindPart(BitWriter* out) const {
   return Status::OK();
 }
 
-Status IndexPlan::Write(bool force_wide, std::string* file_bytes, HeadwordIndexStats* stats) const {
+uint64_t IndexPlan::KindPartBits() const {
+  uint64_t bits = 8 + chars_.tree_bits() + lengths_.tree_bits() + prefixes_.tree_bits();
+  if (tokens_ == nullptr) return bits;
+  bits += 8 + token_numbers_.tree_bits();
+  for (const std::string& token : tokens_->tokens()) {
+    bits += lengths_.code_length(static_cast<unsigned>(token.size()));
+    for (const char c : token) bits += chars_.code_length(static_cast<uint8_t>(c));
+  }
+  return bits;
+}
+
+ContainerOptions IndexPlan::Options(bool force_wide) const {
   ContainerOptions options;
   options.magic = kHeadwordMagic;
   options.flags = tokens_ != nullptr ? kFlagTokenTable : 0;
   options.block_size = block_size_;
   options.entry_count = static_cast<uint32_t>(words_.size());
   options.force_wide = force_wide;
+  return options;
+}
+
+void IndexPlan::SetStats(const ContainerLayout& layout, HeadwordIndexStats* stats) const {
+  if (stats == nullptr) return;
+  stats->block_size = block_size_;
+  stats->wide = layout.wide;
+  stats->token_count = tokens_ != nullptr ? tokens_->size() : 0;
+  stats->file_size = layout.file_size;
+}
+
+Status IndexPlan::Write(bool force_wide, std::string* file_bytes, HeadwordIndexStats* stats) const {
   ContainerLayout layout;
   const Status s = WriteContainer(
-      options, [this](uint32_t i, BitWriter* out) { return EncodeEntry(i, out); },
+      Options(force_wide), [this](uint32_t i, BitWriter* out) { return EncodeEntry(i, out); },
       [this](BitWriter* out) { return EncodeKindPart(out); }, file_bytes, &layout);
-  if (s.ok() && stats != nullptr) {
-    stats->block_size = block_size_;
-    stats->wide = layout.wide;
-    stats->token_count = tokens_ != nullptr ? tokens_->size() : 0;
-    stats->file_size = file_bytes->size();
-  }
+  if (s.ok()) SetStats(layout, stats);
+  return s;
+}
+
+Status IndexPlan::Measure(bool force_wide, HeadwordIndexStats* stats) const {
+  ContainerLayout layout;
+  const Status s = MeasureContainer(Options(force_wide), entry_bits_, KindPartBits(), &layout);
+  if (s.ok()) SetStats(layout, stats);
   return s;
 }
 
@@ -279,11 +319,10 @@ Status BuildHeadwordIndex(const std::vector<std::string>& sorted_words, const He
   std::vector<Candidate> candidates;
   SplitMemo memo(sorted_words.size(), table.empty() ? nullptr : &table);
   if (block_sizes.size() * token_choices.size() > 1) {
-    std::string scratch;
     for (int size : block_sizes) {
       for (const TokenTable* tokens : token_choices) {
         HeadwordIndexStats trial;
-        s = IndexPlan(sorted_words, size, tokens, &memo).Write(options.force_wide, &scratch, &trial);
+        s = IndexPlan(sorted_words, size, tokens, &memo, IndexPlan::kMeasure).Measure(options.force_wide, &trial);
         if (!s.ok()) return s;
         candidates.push_back({size, tokens, trial.file_size});
       }

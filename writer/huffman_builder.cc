@@ -109,4 +109,10 @@ bool HuffmanBuilder::Encode(unsigned symbol, BitWriter* out) const {
   return true;
 }
 
+uint64_t HuffmanBuilder::CodedBits(const SymbolCounts& counts) const {
+  uint64_t bits = 0;
+  for (unsigned symbol = 0; symbol < counts.size(); ++symbol) bits += counts[symbol] * lengths_[symbol];
+  return bits;
+}
+
 }  // namespace quillon

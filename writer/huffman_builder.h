@@ -52,6 +52,9 @@ class HuffmanBuilder {
   // counted its symbols wrongly.
   bool Encode(unsigned symbol, BitWriter* out) const;
 
+  // The bits that the codes of symbols counted `counts` times take.
+  uint64_t CodedBits(const SymbolCounts& counts) const;
+
   bool has_code(unsigned symbol) const { return symbol < 256 && lengths_[symbol] > 0; }
   // 0 for a symbol without a code.
   int code_length(unsigned symbol) const { return symbol < 256 ? lengths_[symbol] : 0; }

@@ -80,6 +80,8 @@ class RecordPlan {
   // REQUIRES: the records passed CheckRecords.
   void Build();
   Status Write(bool force_wide, std::string* file_bytes, RecordFileStats* stats) const;
+  // The stats that Write would give, file size included, without writing.
+  Status Measure(bool force_wide, RecordFileStats* stats) const;
 
  private:
   struct Run {
@@ -95,6 +97,8 @@ class RecordPlan {
   void PlanRuns(const TranslationList& record);
   Status EncodeRecord(uint32_t i, BitWriter* out) const;
   Status EncodeKindPart(BitWriter* out) const;
+  ContainerOptions Options(bool force_wide) const;
+  void SetStats(const ContainerLayout& layout, RecordFileStats* stats) const;
 
   const std::vector<TranslationList>& records_;
   const int block_size_;
@@ -104,7 +108,17 @@ class RecordPlan {
   std::vector<Number> numbers_;        // the numbers of all records, back to back
   std::vector<size_t> numbers_begin_;  // record i: numbers_[numbers_begin_[i], numbers_begin_[i + 1])
   HuffmanBuilder run_counts_, run_lengths_, tags_, formats_;
+  uint64_t entry_bits_ = 0;  // of all records
 };
+
+
+// The payload bits after a number's format symbol: see EncodeRecord.
+unsigned PayloadBits(uint8_t format) {
+  const unsigned kind = format & kFormatKindMask;
+  const unsigned value = format & kFormatValueMask;
+  if (kind == kFormatAbsolute) return 8 + 4 * (value >= 2 ? value - 1 : 0);
+  return kind == kFormatRepeat ? 0 : 4 * value;
+}
 
 void RecordPlan::PlanRuns(const TranslationList& record) {
   const size_t first = runs_.size();
@@ -175,6 +189,11 @@ void RecordPlan::Build() {
   run_lengths_ = HuffmanBuilder(length_counts);
   tags_ = HuffmanBuilder(tag_counts);
   formats_ = HuffmanBuilder(format_counts);
+  entry_bits_ = run_counts_.CodedBits(run_count_counts) + run_lengths_.CodedBits(length_counts) +
+                tags_.CodedBits(tag_counts) + formats_.CodedBits(format_counts);
+  for (unsigned format = 0; format < format_counts.size(); ++format) {
+    entry_bits_ += format_counts[format] * PayloadBits(static_cast<uint8_t>(format));
+  }
 }
 
 Status RecordPlan::EncodeRecord(uint32_t i, BitWriter* out) const {
@@ -211,21 +230,37 @@ Status RecordPlan::EncodeKindPart(BitWriter* out) const {
   return Status::OK();
 }
 
-Status RecordPlan::Write(bool force_wide, std::string* file_bytes, RecordFileStats* stats) const {
+ContainerOptions RecordPlan::Options(bool force_wide) const {
   ContainerOptions options;
   options.magic.assign(kRecordFileMagic, sizeof kRecordFileMagic);
   options.block_size = block_size_;
   options.entry_count = static_cast<uint32_t>(records_.size());
   options.force_wide = force_wide;
+  return options;
+}
+
+void RecordPlan::SetStats(const ContainerLayout& layout, RecordFileStats* stats) const {
+  if (stats == nullptr) return;
+  stats->block_size = block_size_;
+  stats->wide = layout.wide;
+  stats->file_size = layout.file_size;
+}
+
+Status RecordPlan::Write(bool force_wide, std::string* file_bytes, RecordFileStats* stats) const {
   ContainerLayout layout;
   const Status s = WriteContainer(
-      options, [this](uint32_t i, BitWriter* out) { return EncodeRecord(i, out); },
+      Options(force_wide), [this](uint32_t i, BitWriter* out) { return EncodeRecord(i, out); },
       [this](BitWriter* out) { return EncodeKindPart(out); }, file_bytes, &layout);
-  if (s.ok() && stats != nullptr) {
-    stats->block_size = block_size_;
-    stats->wide = layout.wide;
-    stats->file_size = file_bytes->size();
-  }
+  if (s.ok()) SetStats(layout, stats);
+  return s;
+}
+
+Status RecordPlan::Measure(bool force_wide, RecordFileStats* stats) const {
+  const uint64_t kind_part_bits = static_cast<uint64_t>(run_counts_.tree_bits()) + run_lengths_.tree_bits() +
+                                  tags_.tree_bits() + formats_.tree_bits();
+  ContainerLayout layout;
+  const Status s = MeasureContainer(Options(force_wide), entry_bits_, kind_part_bits, &layout);
+  if (s.ok()) SetStats(layout, stats);
   return s;
 }
 
@@ -254,23 +289,24 @@ Status BuildRecordFile(const std::vector<TranslationList>& records, const Record
   s = CandidateBlockSizes(static_cast<uint32_t>(records.size()), options.block_size, "records", &block_sizes);
   if (!s.ok()) return s;
 
-  // Every candidate is written; then the smallest block size within the
-  // slack of the smallest file is kept.
-  std::vector<std::string> files(block_sizes.size());
-  std::vector<RecordFileStats> written(block_sizes.size());
+  // Every candidate is measured; then the smallest block size within the
+  // slack of the smallest file is kept, and written.
+  std::vector<RecordFileStats> measured(block_sizes.size());
   size_t smallest = SIZE_MAX;
   for (size_t c = 0; c < block_sizes.size(); ++c) {
     RecordPlan plan(records, block_sizes[c]);
     plan.Build();
-    s = plan.Write(options.force_wide, &files[c], &written[c]);
+    s = plan.Measure(options.force_wide, &measured[c]);
     if (!s.ok()) return s;
-    smallest = std::min(smallest, written[c].file_size);
+    smallest = std::min(smallest, measured[c].file_size);
   }
   for (size_t c = 0; c < block_sizes.size(); ++c) {
-    if (WithinBlockSizeSlack(written[c].file_size, smallest)) {
-      *file_bytes = std::move(files[c]);
-      if (stats != nullptr) *stats = written[c];
-      return Status::OK();
+    if (WithinBlockSizeSlack(measured[c].file_size, smallest)) {
+      RecordPlan plan(records, block_sizes[c]);
+      plan.Build();
+      s = plan.Write(options.force_wide, file_bytes, stats);
+      if (!s.ok()) file_bytes->clear();
+      return s;
     }
   }
   return Status::Corruption("no candidate block size was kept");  // unreachable: the smallest always is

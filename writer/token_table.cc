@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
+#include <cstdint>
+#include <queue>
 
 #include "engine/headword_index.h"
 
@@ -25,6 +27,95 @@ int64_t TokenGain(uint64_t uses, size_t length) {
   const int64_t len = static_cast<int64_t>(length);
   return static_cast<int64_t>(uses) * (len - 2) - (len + 2);
 }
+
+// The counts of neighbouring symbol pairs over the weighted pieces a table
+// is learned from, kept up to date as merges change the pieces: only the
+// pairs around the places a merge takes are counted again, so a merge costs
+// what it touches, not a pass over every text.
+class PairCounts {
+ public:
+  PairCounts()
+      : counts_(kPairRange, 0), where_(kPairRange), changed_(kPairRange, false), count_before_(kPairRange, 0) {}
+
+  // Counts the pair (a, b) of piece `piece` of weight `weight` in (add) or
+  // out; a pair counted in with list set lists the piece under it.
+  void Count(uint32_t piece, uint64_t weight, uint32_t a, uint32_t b, bool add, bool list) {
+    const uint32_t pair = a * kSymbolRange + b;
+    if (!changed_[pair]) {
+      changed_[pair] = true;
+      count_before_[pair] = counts_[pair];
+      changed_pairs_.push_back(pair);
+    }
+    if (!add) {
+      counts_[pair] -= weight;
+      return;
+    }
+    counts_[pair] += weight;
+    if (list && (where_[pair].empty() || where_[pair].back() != piece)) where_[pair].push_back(piece);
+  }
+
+  // Queues the pairs whose counts changed since the last call.
+  void QueueChanged() {
+    for (const uint32_t pair : changed_pairs_) {
+      changed_[pair] = false;
+      if (counts_[pair] != count_before_[pair]) queue_.push({counts_[pair], pair});
+    }
+    changed_pairs_.clear();
+  }
+
+  // The most frequent pair (left, right) for which legal(left, right) holds,
+  // ties to the smallest pair number so that the order of the texts does not
+  // matter; *count 0 when there is none. A pair found not legal is dropped:
+  // a pair too long to be a token stays too long.
+  template <typename Legal>
+  uint32_t Best(Legal legal, uint64_t* count) {
+    *count = 0;
+    while (!queue_.empty()) {
+      const Queued top = queue_.top();
+      if (top.count != counts_[top.pair] || !legal(top.pair / kSymbolRange, top.pair % kSymbolRange)) {
+        queue_.pop();  // stale, or never a token
+        continue;
+      }
+      *count = top.count;
+      return top.pair;
+    }
+    return 0;
+  }
+
+  // The pieces that hold pair (and some that no longer do), sorted, each
+  // once. A piece is listed when it is first counted, and again under the
+  // pairs its merges make, the only pairs new to it. The list is emptied.
+  std::vector<uint32_t> TakePieces(uint32_t pair) {
+    std::vector<uint32_t> pieces = std::move(where_[pair]);
+    where_[pair].clear();
+    std::sort(pieces.begin(), pieces.end());
+    pieces.erase(std::unique(pieces.begin(), pieces.end()), pieces.end());
+    return pieces;
+  }
+
+ private:
+  static constexpr size_t kPairRange = static_cast<size_t>(kSymbolRange) * kSymbolRange;
+  // The pairs by count, most frequent first, ties to the smallest pair. An
+  // entry whose count is no longer its pair's is stale; every change of a
+  // count queues the pair again.
+  struct Queued {
+    uint64_t count;
+    uint32_t pair;
+  };
+  struct After {
+    bool operator()(const Queued& a, const Queued& b) const {
+      return a.count != b.count ? a.count < b.count : a.pair > b.pair;
+    }
+  };
+
+  std::vector<uint64_t> counts_;
+  std::vector<std::vector<uint32_t>> where_;  // the pieces listed under each pair
+  // The pairs counted since they were last queued, with their counts then.
+  std::vector<uint32_t> changed_pairs_;
+  std::vector<bool> changed_;
+  std::vector<uint64_t> count_before_;
+  std::priority_queue<Queued, std::vector<Queued>, After> queue_;
+};
 
 }  // namespace
 
@@ -55,70 +146,47 @@ TokenTable TokenTable::Learn(const std::vector<WeightedText>& texts, bool requir
   auto length_of = [&](uint32_t symbol) { return symbol < 256 ? size_t{1} : merged[symbol - 256].size(); };
   const uint64_t min_count = require_gain ? 2 : 1;
 
-  // The pair counts are kept up to date as merges change the pieces: only
-  // the pieces that hold the merged pair are counted again, so a merge costs
-  // what it touches, not a pass over every text. where[pair] lists the pieces
-  // that held the pair when they were counted (some may no longer).
-  std::vector<uint64_t> pair_counts(static_cast<size_t>(kSymbolRange) * kSymbolRange, 0);
-  std::vector<std::vector<uint32_t>> where(static_cast<size_t>(kSymbolRange) * kSymbolRange);
-  std::vector<uint32_t> live_pairs;  // every pair counted so far; some may be down to 0
-  std::vector<bool> listed(static_cast<size_t>(kSymbolRange) * kSymbolRange, false);
-  auto count_piece = [&](uint32_t id, bool add) {
-    const Piece& piece = pieces[id];
-    for (size_t j = 0; j + 1 < piece.symbols.size(); ++j) {
-      const uint32_t pair = piece.symbols[j] * kSymbolRange + piece.symbols[j + 1];
-      if (!add) {
-        pair_counts[pair] -= piece.weight;
-        continue;
-      }
-      pair_counts[pair] += piece.weight;
-      if (where[pair].empty() || where[pair].back() != id) where[pair].push_back(id);
-      if (!listed[pair]) {
-        listed[pair] = true;
-        live_pairs.push_back(pair);
-      }
+  PairCounts counts;
+  for (uint32_t id = 0; id < pieces.size(); ++id) {
+    const std::vector<uint32_t>& symbols = pieces[id].symbols;
+    for (size_t j = 0; j + 1 < symbols.size(); ++j) {
+      counts.Count(id, pieces[id].weight, symbols[j], symbols[j + 1], true, true);
     }
-  };
-  for (uint32_t id = 0; id < pieces.size(); ++id) count_piece(id, true);
+  }
+  counts.QueueChanged();
 
+  std::vector<bool> merging;  // of a piece's places, those a merge takes
   while (merged.size() < static_cast<size_t>(kMaxMerges)) {
-    // The most frequent pair that still makes a legal token; ties to the
-    // smallest pair number, so the order of the texts does not matter.
-    uint32_t best = 0;
+    // The most frequent pair that still makes a legal token.
     uint64_t best_count = 0;
-    size_t kept = 0;
-    for (const uint32_t pair : live_pairs) {
-      const uint64_t count = pair_counts[pair];
-      if (count == 0) {
-        listed[pair] = false;
-        where[pair].clear();
-        continue;
-      }
-      live_pairs[kept++] = pair;
-      if (count < best_count || (count == best_count && pair > best)) continue;
-      if (length_of(pair / kSymbolRange) + length_of(pair % kSymbolRange) >
-          static_cast<size_t>(kMaxTokenLength)) {
-        continue;
-      }
-      best = pair;
-      best_count = count;
-    }
-    live_pairs.resize(kept);
+    const uint32_t best = counts.Best(
+        [&](uint32_t left, uint32_t right) {
+          return length_of(left) + length_of(right) <= static_cast<size_t>(kMaxTokenLength);
+        },
+        &best_count);
     if (best_count < min_count) break;
 
     const uint32_t left = best / kSymbolRange, right = best % kSymbolRange;
     const uint32_t symbol = 256 + static_cast<uint32_t>(merged.size());
     merged.push_back(text_of(left) + text_of(right));
-    std::vector<uint32_t> ids = std::move(where[best]);
-    where[best].clear();
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    for (const uint32_t id : ids) {
+    for (const uint32_t id : counts.TakePieces(best)) {
       std::vector<uint32_t>& s = pieces[id].symbols;
+      // The places the pair takes, left to right as the merge takes them;
+      // only the pairs that touch them change.
+      merging.assign(s.size(), false);
       bool holds = false;
-      for (size_t j = 0; j + 1 < s.size() && !holds; ++j) holds = s[j] == left && s[j + 1] == right;
+      for (size_t j = 0; j + 1 < s.size();) {
+        if (s[j] == left && s[j + 1] == right) {
+          merging[j] = merging[j + 1] = holds = true;
+          j += 2;
+        } else {
+          ++j;
+        }
+      }
       if (!holds) continue;
-      count_piece(id, false);
+      for (size_t j = 0; j + 1 < s.size(); ++j) {
+        if (merging[j] || merging[j + 1]) counts.Count(id, pieces[id].weight, s[j], s[j + 1], false, false);
+      }
       size_t out = 0;
       for (size_t in = 0; in < s.size();) {
         if (in + 1 < s.size() && s[in] == left && s[in + 1] == right) {
@@ -129,8 +197,11 @@ TokenTable TokenTable::Learn(const std::vector<WeightedText>& texts, bool requir
         }
       }
       s.resize(out);
-      count_piece(id, true);
+      for (size_t j = 0; j + 1 < s.size(); ++j) {
+        if (s[j] == symbol || s[j + 1] == symbol) counts.Count(id, pieces[id].weight, s[j], s[j + 1], true, true);
+      }
     }
+    counts.QueueChanged();
   }
 
   std::vector<uint64_t> uses(merged.size(), 0);

@@ -82,19 +82,19 @@ Status BuildDictionary(const DictionaryBuildOptions& options, DictionaryBuildRep
     if (!s.ok()) return s;
     lexicon.SetSupplement(std::move(supplement));
   }
-  // Two spellers, one per core, load (about half a second each) while the
-  // sources are read and parsed.
+  // The Turkish dictionary loads while the sources are read and parsed;
+  // typos are then mended on two threads, one speller each (the second
+  // shares the dictionary, or opens it again when libhunspell reads it).
   constexpr int kSpellers = 2;
   std::unique_ptr<TurkishSpeller> spellers[kSpellers];
-  std::vector<std::thread> loaders;
+  std::thread loader;
   if (options.correct_typos) {
-    for (auto& speller : spellers) {
-      loaders.emplace_back([&] { speller = TurkishSpeller::Open(options.turkish_aff, options.turkish_dic); });
-    }
+    loader = std::thread([&] {
+      spellers[0] = TurkishSpeller::Open(options.turkish_aff, options.turkish_dic);
+      for (int i = 1; i < kSpellers && spellers[0] != nullptr; ++i) spellers[i] = spellers[0]->Clone();
+    });
     lexicon.SetTurkishSpellers([&]() {
-      for (std::thread& t : loaders) {
-        if (t.joinable()) t.join();
-      }
+      if (loader.joinable()) loader.join();
       std::vector<TurkishSpeller*> ready;
       for (auto& speller : spellers) {
         if (speller != nullptr) ready.push_back(speller.get());
@@ -104,9 +104,7 @@ Status BuildDictionary(const DictionaryBuildOptions& options, DictionaryBuildRep
   }
   Status s = lexicon.BuildFromFiles(options.eng_tur + ".index", options.eng_tur + ".dict.dz",
                                     options.tur_eng + ".index", options.tur_eng + ".dict.dz");
-  for (std::thread& t : loaders) {
-    if (t.joinable()) t.join();
-  }
+  if (loader.joinable()) loader.join();
   if (!s.ok()) return s;
   report->stats = lexicon.stats();
 

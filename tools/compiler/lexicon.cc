@@ -59,7 +59,12 @@ std::string LetterKey(std::string_view text) {
 // Texts of one side, numbered in order of first appearance, in code-page bytes.
 class TextTable {
  public:
-  TextTable(Transliterator* converter, CompileStats* stats) : converter_(converter), stats_(stats) {}
+  // texts: about how many a table will hold.
+  TextTable(Transliterator* converter, CompileStats* stats, size_t texts) : converter_(converter), stats_(stats) {
+    by_utf8_.reserve(texts);
+    by_bytes_.reserve(texts);
+    texts_.reserve(texts);
+  }
 
   // The id of utf8's converted text; -1 when it is too long to be a headword.
   Status Intern(const std::string& utf8, int64_t* id) {
@@ -207,7 +212,9 @@ std::string TurkishLower(const std::string& text) {
   std::string out;
   for (size_t i = 0; i < text.size();) {
     bool done = false;
+    const char byte = text[i];
     for (const auto& [capital, small] : kCapitals) {
+      if (capital[0] != byte) continue;  // cheap test before the comparison
       const size_t n = std::char_traits<char>::length(capital);
       if (text.compare(i, n, capital) == 0) {
         out += small;
@@ -230,25 +237,35 @@ std::string TurkishLower(const std::string& text) {
 // Returns each spelling that gave way, with the one kept.
 std::map<std::string, std::string> MergeTurkishCaseVariants(std::vector<SourcePair>* eng_tur,
                                                             std::vector<SourcePair>* tur_eng, CompileStats* stats) {
-  std::map<std::string, std::map<std::string, size_t>> forms;  // small letters -> spelling -> uses
+  std::unordered_map<std::string_view, size_t> uses;  // of each spelling
   for (const auto* pairs : {eng_tur, tur_eng}) {
-    for (const SourcePair& p : *pairs) ++forms[TurkishLower(p.turkish)][p.turkish];
+    for (const SourcePair& p : *pairs) ++uses[p.turkish];
   }
+  // The spellings by their small letters, then by bytes.
+  std::vector<std::pair<std::string, std::string_view>> forms;
+  forms.reserve(uses.size());
+  for (const auto& [spelling, count] : uses) forms.emplace_back(TurkishLower(std::string(spelling)), spelling);
+  std::sort(forms.begin(), forms.end());
   std::map<std::string, std::string> chosen;  // spelling -> the one kept
-  for (const auto& [key, spellings] : forms) {
-    if (spellings.size() < 2) continue;
-    const std::string* best = nullptr;
+  for (size_t begin = 0, end = 0; begin < forms.size(); begin = end) {
+    const std::string& key = forms[begin].first;
+    while (end < forms.size() && forms[end].first == key) ++end;
+    if (end - begin < 2) continue;
+    std::string_view best;
     size_t best_uses = 0;
-    for (const auto& [spelling, uses] : spellings) {
-      if (best == nullptr || uses > best_uses || (uses == best_uses && spelling == key)) {
-        best = &spelling;
-        best_uses = uses;
+    for (size_t i = begin; i < end; ++i) {
+      const std::string_view spelling = forms[i].second;
+      const size_t n = uses[spelling];
+      if (i == begin || n > best_uses || (n == best_uses && spelling == key)) {
+        best = spelling;
+        best_uses = n;
       }
     }
-    for (const auto& [spelling, uses] : spellings) {
-      if (spelling != *best) chosen.emplace(spelling, *best);
+    for (size_t i = begin; i < end; ++i) {
+      if (forms[i].second != best) chosen.emplace(forms[i].second, best);
     }
   }
+  if (chosen.empty()) return chosen;
   for (auto* pairs : {eng_tur, tur_eng}) {
     for (SourcePair& p : *pairs) {
       const auto it = chosen.find(p.turkish);
@@ -388,9 +405,12 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
   Transliterator to_turkish(kCodePageTurkish, &stats_);
   if (!to_western.status().ok()) return to_western.status();
   if (!to_turkish.status().ok()) return to_turkish.status();
-  TextTable english(&to_western, &stats_), turkish(&to_turkish, &stats_);
+  const size_t source_pairs = from_eng_tur.size() + from_tur_eng.size();
+  TextTable english(&to_western, &stats_, source_pairs / 2), turkish(&to_turkish, &stats_, source_pairs / 2);
   std::vector<Pair> pairs;
-  std::map<std::pair<uint32_t, uint32_t>, size_t> pair_index;
+  pairs.reserve(source_pairs);
+  std::unordered_map<uint64_t, size_t> pair_index;  // English id << 32 | Turkish id
+  pair_index.reserve(source_pairs);
   uint32_t rank[2] = {0, 0};
   for (int source = 0; source < 2; ++source) {
     for (const SourcePair& p : source == 0 ? from_eng_tur : from_tur_eng) {
@@ -400,7 +420,7 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
       if (!s.ok()) return s;
       if (en < 0 || tr < 0) continue;
       const auto key = std::make_pair(static_cast<uint32_t>(en), static_cast<uint32_t>(tr));
-      const auto [it, added] = pair_index.emplace(key, pairs.size());
+      const auto [it, added] = pair_index.emplace(uint64_t{key.first} << 32 | key.second, pairs.size());
       if (added) pairs.push_back({key.first, key.second, p.tag, kNoRank, kNoRank, false, p.english_only});
       Pair& pair = pairs[it->second];
       pair.english_only = pair.english_only && p.english_only;

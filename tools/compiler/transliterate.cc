@@ -108,6 +108,18 @@ std::string Transliterator::Replace(uint32_t cp, std::string_view utf8_char) {
   return bytes;
 }
 
+const std::string* Transliterator::ExactBytes(uint32_t cp, std::string_view utf8_char) {
+  auto it = exact_bytes_.find(cp);
+  if (it == exact_bytes_.end()) {
+    std::string bytes;
+    size_t consumed = 0;
+    std::optional<std::string> exact;
+    if (RunIconv(exact_, utf8_char, &bytes, &consumed)) exact = std::move(bytes);
+    it = exact_bytes_.emplace(cp, std::move(exact)).first;
+  }
+  return it->second ? &*it->second : nullptr;
+}
+
 Status Transliterator::Convert(std::string_view utf8, std::string* out) {
   out->clear();
   if (!status_.ok()) return status_;
@@ -117,16 +129,18 @@ Status Transliterator::Convert(std::string_view utf8, std::string* out) {
     if (n <= 0) return Status::InvalidArgument("ill-formed UTF-8 at byte " + std::to_string(at));
     at += static_cast<size_t>(n);
   }
-  size_t at = 0;
-  while (at < utf8.size()) {
-    size_t consumed = 0;
-    if (RunIconv(exact_, utf8.substr(at), out, &consumed)) break;
-    at += consumed;
+  out->reserve(utf8.size());
+  for (size_t at = 0; at < utf8.size();) {
+    if (static_cast<unsigned char>(utf8[at]) < 0x80) {  // ASCII is itself in both pages
+      out->push_back(utf8[at++]);
+      continue;
+    }
     uint32_t cp = 0;
-    const int n = DecodeUtf8(utf8.substr(at), &cp);
-    if (n <= 0) return Status::InvalidArgument("ill-formed UTF-8 at byte " + std::to_string(at));
-    out->append(Replace(cp, utf8.substr(at, static_cast<size_t>(n))));
-    at += static_cast<size_t>(n);
+    const size_t n = static_cast<size_t>(DecodeUtf8(utf8.substr(at), &cp));
+    const std::string_view utf8_char = utf8.substr(at, n);
+    const std::string* bytes = ExactBytes(cp, utf8_char);
+    out->append(bytes != nullptr ? *bytes : Replace(cp, utf8_char));
+    at += n;
   }
   return Status::OK();
 }

@@ -19,8 +19,10 @@
 #include <iconv.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include "engine/status.h"
 #include "tools/compiler/compile_stats.h"
@@ -54,12 +56,18 @@ class Transliterator {
   // Runs cd over in, appending to *out. Returns false at the first character
   // it cannot convert, with *consumed the bytes converted before it.
   bool RunIconv(iconv_t cd, std::string_view in, std::string* out, size_t* consumed);
+  // The page's bytes for the non-ASCII character utf8_char (code point cp),
+  // or null when the page lacks it. iconv is asked once per character: the
+  // pages are single bytes without state, so a text converts character by
+  // character as it does whole, and most texts are ASCII.
+  const std::string* ExactBytes(uint32_t cp, std::string_view utf8_char);
 
   const int code_page_;
   CompileStats* const stats_;
   Status status_;
   iconv_t exact_ = reinterpret_cast<iconv_t>(-1);
   iconv_t translit_ = reinterpret_cast<iconv_t>(-1);
+  std::unordered_map<uint32_t, std::optional<std::string>> exact_bytes_;
 };
 
 }  // namespace quillon

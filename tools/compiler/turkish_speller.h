@@ -1,14 +1,21 @@
 // TurkishSpeller: the Turkish word list a user would trust, Hunspell's Turkish
-// dictionary (Debian's hunspell-tr, /usr/share/hunspell/tr_TR.{aff,dic}),
-// read through libhunspell. The compiler uses it to mend scanning typos of
-// the FreeDict data ("sıktntı", "fırtlnalı") and to tell a Turkish word from
-// an English one where the data runs the two together.
+// dictionary (Debian's hunspell-tr, /usr/share/hunspell/tr_TR.{aff,dic}).
+// The compiler uses it to mend scanning typos of the FreeDict data
+// ("sıktntı", "fırtlnalı") and to tell a Turkish word from an English one
+// where the data runs the two together.
 //
-// It is optional twice over: the compiler builds without libhunspell
-// (QUILLON_HAVE_HUNSPELL unset), and Open() gives null when the dictionary is
-// not installed. Then no typo is corrected and nothing else changes.
+// hunspell-tr only appends suffixes, and SuffixDictionary
+// (suffix_dictionary.h) reads it in half the time libhunspell takes and
+// answers as libhunspell does, twice as fast; libhunspell reads any other
+// dictionary, and answers the few words SuffixDictionary leaves to it.
+//
+// It is optional: Open() gives null when the dictionary is not installed, or
+// when it needs libhunspell and the compiler was built without it
+// (QUILLON_HAVE_HUNSPELL unset). Then no typo is corrected and nothing else
+// changes.
 //
 // Not thread-safe: Hunspell keeps state between calls, and answers are cached.
+// Clone() gives a speller for another thread.
 
 #ifndef QUILLON_TOOLS_COMPILER_TURKISH_SPELLER_H_
 #define QUILLON_TOOLS_COMPILER_TURKISH_SPELLER_H_
@@ -33,6 +40,11 @@ class TurkishSpeller {
   ~TurkishSpeller();
   TurkishSpeller(const TurkishSpeller&) = delete;
   TurkishSpeller& operator=(const TurkishSpeller&) = delete;
+
+  // Another speller of the same dictionary, with its own answers cached, to
+  // be asked on another thread. Shares the dictionary when SuffixDictionary
+  // reads it; opens it again when libhunspell does. Null when that fails.
+  std::unique_ptr<TurkishSpeller> Clone() const;
 
   // True when the dictionary accepts word (UTF-8), in any of its forms.
   bool Knows(const std::string& word);

@@ -8,6 +8,10 @@
 
 #include "tools/compiler/testing_dictd.h"
 
+#ifdef QUILLON_HAVE_HUNSPELL
+#include <hunspell/hunspell.hxx>
+#endif
+
 namespace quillon {
 namespace {
 
@@ -20,10 +24,8 @@ class TurkishSpellerTest : public ::testing::Test {
     testing_dictd::WriteFile(dir_ + "/tr.aff", "SET UTF-8\n");
     testing_dictd::WriteFile(dir_ + "/tr.dic",
                              "9\nsıkıntı\nfırtınalı\nyıllık\nkibarlık\nkaş\nkaz\nkara\nevet\nsapma\n");
+    // A plain word list: SuffixDictionary reads it, with or without libhunspell.
     speller_ = TurkishSpeller::Open(dir_ + "/tr.aff", dir_ + "/tr.dic");
-#ifndef QUILLON_HAVE_HUNSPELL
-    GTEST_SKIP() << "built without libhunspell: no typo is mended";
-#endif
     ASSERT_NE(speller_, nullptr);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
@@ -103,6 +105,34 @@ TEST_F(TurkishSpellerTest, SeveralSpellersGiveTheSameResult) {
   EXPECT_EQ(two_stats.Count(Fix::kTypoCorrected), 4);
   EXPECT_EQ(one_stats.Count(Fix::kTypoLeft), two_stats.Count(Fix::kTypoLeft));
 }
+
+#ifdef QUILLON_HAVE_HUNSPELL
+// A dictionary with more than suffixes is read by libhunspell, for a clone
+// too; a plain one leaves to it only the words SuffixDictionary does not
+// model.
+TEST(TurkishSpellerLibraryTest, LibhunspellReadsWhatSuffixDictionaryCannot) {
+  const std::string dir = testing_dictd::MakeTempDir();
+  testing_dictd::WriteFile(dir + "/prefix.aff", "SET UTF-8\nFLAG num\nPFX 1 N 1\nPFX 1 0 ön .\n");
+  testing_dictd::WriteFile(dir + "/prefix.dic", "1\nsöz/1\n");
+  const auto speller = TurkishSpeller::Open(dir + "/prefix.aff", dir + "/prefix.dic");
+  ASSERT_NE(speller, nullptr);
+  EXPECT_TRUE(speller->Knows("önsöz"));
+  EXPECT_FALSE(speller->Knows("sonsöz"));
+  const auto clone = speller->Clone();
+  ASSERT_NE(clone, nullptr);
+  EXPECT_TRUE(clone->Knows("önsöz"));
+
+  testing_dictd::WriteFile(dir + "/plain.aff", "SET UTF-8\nLANG tr_TR\n");
+  testing_dictd::WriteFile(dir + "/plain.dic", "2\nİstanbul\nırmak\n");
+  const auto plain = TurkishSpeller::Open(dir + "/plain.aff", dir + "/plain.dic");
+  ASSERT_NE(plain, nullptr);
+  Hunspell hunspell((dir + "/plain.aff").c_str(), (dir + "/plain.dic").c_str());
+  for (const std::string word : {"İSTANBUL", "IRMAK", "İstanbul", "ırmak", "Irmak", "istanbul"}) {
+    EXPECT_EQ(plain->Knows(word), hunspell.spell(word)) << word;
+  }
+  std::filesystem::remove_all(dir);
+}
+#endif
 
 TEST(TurkishSpellerMissingTest, NoFilesNoSpeller) {
   EXPECT_EQ(TurkishSpeller::Open("/nonexistent/tr.aff", "/nonexistent/tr.dic"), nullptr);
