@@ -14,6 +14,7 @@
 #include "engine/headword_index.h"
 #include "engine/record_file.h"
 #include "tools/compiler/entry_parser.h"
+#include "tools/compiler/synonym_split.h"
 #include "tools/compiler/text_repair.h"
 #include "tools/compiler/transliterate.h"
 #include "tools/compiler/turkish_speller.h"
@@ -381,6 +382,29 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
     texts.reserve(from_eng_tur.size());
     for (SourcePair& p : from_eng_tur) texts.push_back(&p.turkish);
     CorrectTypos(texts, spellers, &english_words, &stats_);
+  }
+
+  // Two synonyms of eng-tur's Turkish that lost their comma ("bayrak sancak").
+  {
+    SynonymSplit synonyms;
+    for (const auto* source : {&from_eng_tur, &from_tur_eng}) {
+      for (const SourcePair& p : *source) {
+        if (!p.english_only) synonyms.Add(p.english, p.turkish);
+      }
+    }
+    synonyms.Finish();
+    std::vector<SourcePair> split;
+    split.reserve(from_eng_tur.size());
+    for (SourcePair& p : from_eng_tur) {
+      const std::vector<std::string> halves = synonyms.Split(p.english, p.turkish);
+      if (halves.empty()) {
+        split.push_back(std::move(p));
+        continue;
+      }
+      stats_.Add(Fix::kSynonymsSplit);
+      for (const std::string& half : halves) split.push_back({p.english, half, p.tag, p.english_only});
+    }
+    from_eng_tur = std::move(split);
   }
 
   // Into the code pages, and into one relation.
