@@ -382,6 +382,25 @@ bool EntryParser::IsEnglishWord(std::string_view word) const {
   return context_.english_words->count(AsciiLower(word)) > 0;
 }
 
+bool EntryParser::IsEnglishForm(std::string_view word) const {
+  if (IsEnglishWord(word)) return true;
+  // The stem keeps four letters for -s and -es: a Turkish word may end in
+  // an English word of three and an s ("ters", "pars").
+  static const struct {
+    const char* ending;
+    const char* stem_end;
+    size_t min_stem;
+  } kForms[] = {{"ies", "y", 3}, {"es", "", 4}, {"s", "", 4}, {"ing", "", 3}, {"ing", "e", 3},
+                {"ed", "", 3},   {"ed", "e", 3}, {"ied", "y", 3}};
+  for (const auto& f : kForms) {
+    if (!EndsWith(word, f.ending)) continue;
+    std::string stem(word.substr(0, word.size() - std::char_traits<char>::length(f.ending)));
+    stem += f.stem_end;
+    if (stem.size() >= f.min_stem && IsEnglishWord(stem)) return true;
+  }
+  return false;
+}
+
 bool EntryParser::TakeSubEntry(std::string_view text, const std::string& stem, std::vector<ParsedTranslation>* out,
                                int depth, bool also_own) {
   if (language_ != HeadwordLanguage::kEnglish) return false;
@@ -401,7 +420,7 @@ bool EntryParser::TakeSubEntry(std::string_view text, const std::string& stem, s
                          lower.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") == std::string::npos;
     const bool stemmed = letters && !stem.empty() && StartsWith(lower, stem);
     const bool small_word = lower.size() <= 2 && !IsFunctionWord(lower);  // "lukewarmness il ılıklık"
-    if (!letters || small_word || !(stemmed || IsEnglishWord(word) || IsFunctionWord(AsciiLower(word)))) break;
+    if (!letters || small_word || !(stemmed || IsEnglishForm(word) || IsFunctionWord(AsciiLower(word)))) break;
     if (end < text.size() && text[end] == '(') return false;  // "stalactic(al)"
     head += (head.empty() ? "" : " ") + (stemmed ? plain : word);
     ++words;

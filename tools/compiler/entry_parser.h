@@ -104,6 +104,9 @@ class EntryParser {
   bool TakeSubEntry(std::string_view text, const std::string& stem, std::vector<ParsedTranslation>* out,
                     int depth, bool also_own = false);
   bool IsEnglishWord(std::string_view word) const;
+  // An English word or a plural or -ing/-ed form of one ("jewels", "tools",
+  // "utilities", "poisoning"): the words of a phrase's head ("crown jewels").
+  bool IsEnglishForm(std::string_view word) const;
   bool IsInflectionNote(std::string_view content, uint8_t* hint) const;
   void AddItem(std::string_view item, Sense* sense, uint8_t entry_tag, const std::string& headword,
                std::vector<ParsedTranslation>* out);

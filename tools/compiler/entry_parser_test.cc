@@ -28,7 +28,8 @@ Translations Flatten(const ParsedEntry& e) {
 const WordSet kEnglishWords = {"mountain", "run",     "ran",     "go",       "went",  "gone",  "better", "best",
                                "lead",     "led",     "absolute", "ceiling", "pitch", "alkanet", "abatement",
                                "polish",   "off",     "broke",   "loose",    "throw", "dogs",  "bank",   "film",
-                               "program",  "appropriately", "course", "events", "allah"};
+                               "program",  "appropriately", "course", "events", "allah", "jewel", "tool", "utility",
+                               "poison", "ter"};
 const WordSet kVocabulary = {"kısa", "eden", "bakteri"};
 
 struct Case {
@@ -49,6 +50,12 @@ const Case kEnglishCases[] = {
      {"abate"},
      {{"azaltmak", V}, {"hükmü kalmamak", V}, {"abatement => azaltma", 0}, {"abatement => azaltılma", 0},
       {"abatement => azalış", 0}}},
+    {"a phrase's head takes plurals and -ing forms of English words",
+     "crown /x/\n1. taç. crown jewels saray mücevherleri. crown utilities umumi hizmet. crown poisoning kan "
+     "zehirlenmesi. crown ters yüz. crown ters\n",
+     {"crown"},
+     {{"taç", 0}, {"crown jewels => saray mücevherleri", 0}, {"crown utilities => umumi hizmet", 0},
+      {"crown poisoning => kan zehirlenmesi", 0}, {"crown => ters yüz", 0}, {"crown => ters", 0}}},
     {"a sense that opens with a sub-entry gives the sub-entries",
      "absolute /ˈabsəlˌuːt/\n1. mutlak\n5. absolute  ceiling (hav.) azami yükseliş haddi absolute pitch (müz.) x\n",
      {"absolute"},
@@ -242,7 +249,7 @@ TEST(EntryParserTest, CountsWhatItDropsByReason) {
       {Fix::kStrayParenthesis, 3}, {Fix::kGluedLabelJoined, 6}, {Fix::kMojibake, 3},
   };
   for (const auto& [fix, count] : fixes) EXPECT_EQ(stats.Count(fix), count) << FixName(fix);
-  EXPECT_EQ(stats.Count(Fix::kPronunciation), 26);  // every case but "o/d"
+  EXPECT_EQ(stats.Count(Fix::kPronunciation), 27);  // every case but "o/d"
   EXPECT_EQ(stats.Count(Fix::kColonSpace), 1);
 }
 
