@@ -54,6 +54,7 @@ const char* FixName(Fix fix) {
     case Fix::kGrammarNoteRemoved: return "grammar note removed";
     case Fix::kCaseVariantMerged: return "Turkish case variant merged";
     case Fix::kVerbsSplit: return "run-together verbs split";
+    case Fix::kMisreadCapitalI: return "misread capital I mended";
     case Fix::kSynonymsSplit: return "run-together synonyms split";
     case Fix::kTypoCorrected: return "typo corrected";
     case Fix::kTypoLeft: return "typo left (no single candidate)";

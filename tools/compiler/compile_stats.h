@@ -60,6 +60,7 @@ enum class Fix {
   kGrammarNoteRemoved,  // "-es [PL]", "(shone, (eski) shined)": grammar, not a translation
   kCaseVariantMerged,   // a Turkish text spelt as its case variant that the sources use more ("Merhaba")
   kVerbsSplit,          // two Turkish verbs run together ("kör etmek körleştirmek") made two
+  kMisreadCapitalI,     // a small l the scan read as a capital I ("öIçü", "Iokanta")
   kSynonymsSplit,       // two Turkish synonyms without their comma ("bayrak sancak") made two
   kTypoCorrected,       // a scanning typo with exactly one correct word one letter away
   kTypoLeft,            // a word the spelling dictionary rejects, left as it is (no single candidate)

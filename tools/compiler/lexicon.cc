@@ -373,6 +373,7 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
 
   for (const auto& [english_text, turkish_text] : supplement_) from_tur_eng.push_back({english_text, turkish_text, 0});
 
+  for (SourcePair& p : from_eng_tur) p.turkish = MendMisreadCapitalI(p.turkish, vocabulary, &stats_);
   const std::map<std::string, std::string> merged = MergeTurkishCaseVariants(&from_eng_tur, &from_tur_eng, &stats_);
 
   // Scanning typos of eng-tur's Turkish.
