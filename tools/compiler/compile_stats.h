@@ -62,6 +62,7 @@ enum class Fix {
   kVerbsSplit,          // two Turkish verbs run together ("kör etmek körleştirmek") made two
   kMisreadCapitalI,     // a small l the scan read as a capital I ("öIçü", "Iokanta")
   kSynonymsSplit,       // two Turkish synonyms without their comma ("bayrak sancak") made two
+  kDiacriticRestored,   // a recurring word that lost a diacritic ("buyük", "gecirmek"), mended
   kTypoCorrected,       // a scanning typo with exactly one correct word one letter away
   kTypoLeft,            // a word the spelling dictionary rejects, left as it is (no single candidate)
   kCount

@@ -13,6 +13,7 @@
 #include "engine/dictionary_database.h"
 #include "engine/headword_index.h"
 #include "engine/record_file.h"
+#include "tools/compiler/diacritic_typos.h"
 #include "tools/compiler/entry_parser.h"
 #include "tools/compiler/synonym_split.h"
 #include "tools/compiler/text_repair.h"
@@ -382,6 +383,7 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
     std::vector<std::string*> texts;
     texts.reserve(from_eng_tur.size());
     for (SourcePair& p : from_eng_tur) texts.push_back(&p.turkish);
+    MendLostDiacritics(texts, spellers.front(), &english_words, &stats_);
     CorrectTypos(texts, spellers, &english_words, &stats_);
   }
 

@@ -1,0 +1,83 @@
+// Mends Turkish words that lost a diacritic; the rule is in diacritic_typos.h.
+
+#include "tools/compiler/diacritic_typos.h"
+
+#include <unordered_map>
+
+#include "tools/compiler/text_util.h"
+#include "tools/compiler/turkish_speller.h"
+
+namespace quillon {
+
+namespace {
+
+// Calls f(offset, length) for each run of letters of text.
+template <typename F>
+void ForEachLetterRun(const std::string& text, F f) {
+  for (size_t i = 0; i < text.size();) {
+    if (!IsLetterByte(text[i])) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < text.size() && IsLetterByte(text[end])) ++end;
+    f(i, end - i);
+    i = end;
+  }
+}
+
+bool SmallLettersOnly(const std::string& word) {
+  for (const char c : word) {
+    if (c >= 'A' && c <= 'Z') return false;
+  }
+  return word.size() >= 3;
+}
+
+}  // namespace
+
+void MendLostDiacritics(const std::vector<std::string*>& texts, TurkishSpeller* speller,
+                        const std::unordered_set<std::string>* foreign, CompileStats* stats) {
+  static const std::pair<char, const char*> kDiacritics[] = {
+      {'s', "ş"}, {'c', "ç"}, {'g', "ğ"}, {'o', "ö"}, {'u', "ü"}};
+  std::unordered_map<std::string, int> occurrences;
+  for (const std::string* text : texts) {
+    ForEachLetterRun(*text, [&](size_t at, size_t n) { ++occurrences[text->substr(at, n)]; });
+  }
+  std::unordered_map<std::string, std::string> corrections;
+  for (const auto& [word, count] : occurrences) {
+    if (!SmallLettersOnly(word) || (foreign != nullptr && foreign->count(word) > 0)) continue;
+    std::string found;
+    int candidates = 0;
+    for (size_t i = 0; i < word.size(); ++i) {
+      for (const auto& [plain, marked] : kDiacritics) {
+        if (word[i] != plain) continue;
+        const std::string variant = word.substr(0, i) + marked + word.substr(i + 1);
+        const auto it = occurrences.find(variant);
+        if (it != occurrences.end() && it->second >= kDiacriticMajority * count) {
+          found = variant;
+          ++candidates;
+        }
+      }
+    }
+    if (candidates != 1 || speller->Knows(word) || speller->SingleCorrection(word) != found) continue;
+    corrections.emplace(word, found);
+  }
+  if (corrections.empty()) return;
+  for (std::string* text : texts) {
+    std::string out;
+    size_t copied = 0;
+    ForEachLetterRun(*text, [&](size_t at, size_t n) {
+      const auto it = corrections.find(text->substr(at, n));
+      if (it == corrections.end()) return;
+      out.append(*text, copied, at - copied);
+      out += it->second;
+      copied = at + n;
+      stats->Add(Fix::kDiacriticRestored);
+    });
+    if (copied == 0) continue;
+    out.append(*text, copied, std::string::npos);
+    *text = std::move(out);
+  }
+}
+
+}  // namespace quillon

@@ -1,0 +1,38 @@
+// Mends the recurring scanning typos of eng-tur's Turkish that lost a
+// diacritic: "buyük", "gecirmek", "yapılmıs", "kemigi". CorrectTypos
+// (turkish_speller.h) leaves a word that occurs more than twice, since a real
+// word that the speller lacks recurs too; a word that lost a cedilla or an
+// umlaut recurs as well, but then the data writes the right word far more
+// often. A word is mended when
+//
+// - the speller rejects it, and it is no word of an English headword;
+// - exactly one of its letters s c g o u, given its diacritic (ş ç ğ ö ü),
+//   makes a word that the data uses at least kDiacriticMajority times as
+//   often (and at least that many times);
+// - the speller's one correction one letter away is that word.
+//
+// Counted as "recurring typo corrected". Runs before CorrectTypos, so the
+// words it mends are not counted as left.
+
+#ifndef QUILLON_TOOLS_COMPILER_DIACRITIC_TYPOS_H_
+#define QUILLON_TOOLS_COMPILER_DIACRITIC_TYPOS_H_
+
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "tools/compiler/compile_stats.h"
+
+namespace quillon {
+
+class TurkishSpeller;
+
+constexpr int kDiacriticMajority = 3;
+
+// REQUIRES: speller != nullptr, stats != nullptr; foreign may be null.
+void MendLostDiacritics(const std::vector<std::string*>& texts, TurkishSpeller* speller,
+                        const std::unordered_set<std::string>* foreign, CompileStats* stats);
+
+}  // namespace quillon
+
+#endif  // QUILLON_TOOLS_COMPILER_DIACRITIC_TYPOS_H_

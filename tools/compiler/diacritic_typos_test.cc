@@ -1,0 +1,59 @@
+#include "tools/compiler/diacritic_typos.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_set>
+#include <vector>
+
+#include "tools/compiler/testing_dictd.h"
+#include "tools/compiler/turkish_speller.h"
+
+namespace quillon {
+namespace {
+
+// Each word as a text of its own, `times` times over.
+void AddTexts(std::vector<std::string>* texts, const std::string& word, int times) {
+  for (int i = 0; i < times; ++i) texts->push_back(word);
+}
+
+TEST(LostDiacriticsTest, MendsRecurringWordsWhoseOneCorrectionTheDataPrefers) {
+  const std::string dir = testing_dictd::MakeTempDir();
+  testing_dictd::WriteFile(dir + "/tr.aff", "SET UTF-8\n");
+  testing_dictd::WriteFile(dir + "/tr.dic", "6\nbüyük\nsus\nsüs\ngeçirmek\nkaş\nkaz\n");
+  std::unique_ptr<TurkishSpeller> speller = TurkishSpeller::Open(dir + "/tr.aff", dir + "/tr.dic");
+  std::filesystem::remove_all(dir);
+#ifndef QUILLON_HAVE_HUNSPELL
+  GTEST_SKIP() << "built without libhunspell: no typo is mended";
+#endif
+  ASSERT_NE(speller, nullptr);
+
+  std::vector<std::string> texts;
+  AddTexts(&texts, "buyük ev", 3);     // three times: CorrectTypos would leave it
+  AddTexts(&texts, "büyük", 9);
+  AddTexts(&texts, "sus", 2);          // a word of its own
+  AddTexts(&texts, "süs", 9);
+  AddTexts(&texts, "gecirmek", 3);     // the right word is not three times as frequent
+  AddTexts(&texts, "geçirmek", 6);
+  AddTexts(&texts, "kas", 3);          // kaş and kaz: the speller has no single correction
+  AddTexts(&texts, "kaş", 9);
+  AddTexts(&texts, "bingo oyunu", 3);  // an English word
+  AddTexts(&texts, "bingö", 9);
+  std::vector<std::string*> pointers;
+  for (std::string& t : texts) pointers.push_back(&t);
+  const std::unordered_set<std::string> english = {"bingo"};
+  CompileStats stats;
+  MendLostDiacritics(pointers, speller.get(), &english, &stats);
+
+  EXPECT_EQ(texts[0], "büyük ev");
+  EXPECT_EQ(stats.Count(Fix::kDiacriticRestored), 3);
+  for (const char* kept : {"sus", "gecirmek", "kas", "bingo oyunu"}) {
+    EXPECT_NE(std::find(texts.begin(), texts.end(), kept), texts.end()) << kept;
+  }
+}
+
+}  // namespace
+}  // namespace quillon
