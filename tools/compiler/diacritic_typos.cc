@@ -11,21 +11,6 @@ namespace quillon {
 
 namespace {
 
-// Calls f(offset, length) for each run of letters of text.
-template <typename F>
-void ForEachLetterRun(const std::string& text, F f) {
-  for (size_t i = 0; i < text.size();) {
-    if (!IsLetterByte(text[i])) {
-      ++i;
-      continue;
-    }
-    size_t end = i;
-    while (end < text.size() && IsLetterByte(text[end])) ++end;
-    f(i, end - i);
-    i = end;
-  }
-}
-
 bool SmallLettersOnly(const std::string& word) {
   for (const char c : word) {
     if (c >= 'A' && c <= 'Z') return false;
@@ -62,22 +47,7 @@ void MendLostDiacritics(const std::vector<std::string*>& texts, TurkishSpeller* 
     if (candidates != 1 || speller->Knows(word) || speller->SingleCorrection(word) != found) continue;
     corrections.emplace(word, found);
   }
-  if (corrections.empty()) return;
-  for (std::string* text : texts) {
-    std::string out;
-    size_t copied = 0;
-    ForEachLetterRun(*text, [&](size_t at, size_t n) {
-      const auto it = corrections.find(text->substr(at, n));
-      if (it == corrections.end()) return;
-      out.append(*text, copied, at - copied);
-      out += it->second;
-      copied = at + n;
-      stats->Add(Fix::kDiacriticRestored);
-    });
-    if (copied == 0) continue;
-    out.append(*text, copied, std::string::npos);
-    *text = std::move(out);
-  }
+  stats->Add(Fix::kDiacriticRestored, static_cast<int64_t>(ReplaceWords(texts, corrections)));
 }
 
 }  // namespace quillon
