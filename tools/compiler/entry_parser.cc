@@ -278,6 +278,7 @@ ParsedEntry EntryParser::Parse(std::string_view index_headword, std::string_view
   std::vector<ParsedTranslation> all;
   held_.clear();
   see_also_.clear();
+  headword_ = entry.headwords[0];
   for (size_t i = 1; i < lines.size(); ++i) ParseSense(StripSenseNumber(lines[i]), stem, entry_tag, &all);
   // A long definition is kept when the entry has nothing shorter ("ginkgo").
   const bool has_own =
@@ -538,6 +539,23 @@ std::string EntryParser::CutSubEntry(std::string_view sentence, const std::strin
   return std::string(sentence);
 }
 
+bool EntryParser::IsPastForm(std::string_view gloss, std::string_view verb) const {
+  // "(wept)" under weep, "(stuck)" under unstick, "(slept)" under oversleep.
+  if (gloss.size() < 3 || gloss.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string_view::npos ||
+      !IsEnglishWord(gloss)) {
+    return false;
+  }
+  const std::vector<std::string_view> words = SplitWords(verb);
+  if (words.empty()) return false;
+  const std::string last = AsciiLower(words.back());
+  if (!last.empty() && last[0] == gloss[0]) return true;
+  for (const char* prefix : {"un", "over", "up", "inter", "en", "out", "re", "mis", "under", "with", "be", "fore"}) {
+    const std::string_view p(prefix);
+    if (StartsWith(last, p) && last.size() > p.size() + 2 && last[p.size()] == gloss[0]) return true;
+  }
+  return false;
+}
+
 bool EntryParser::IsInflectionNote(std::string_view content_in, uint8_t* hint) const {
   // "(shone, (eski) shined)": the labels inside say nothing of the forms.
   std::string content;
@@ -587,6 +605,14 @@ void EntryParser::AddItem(std::string_view item, Sense* sense, uint8_t entry_tag
   while (first_word < tokens.size() && tokens[first_word].group) ++first_word;
   const bool has_words = first_word < tokens.size();
 
+  // A Turkish verb: a past form before or after it is an inflection note ("(wept)  ağlamak").
+  std::string plain_words;
+  for (const Token& t : tokens) {
+    if (!t.group) plain_words += (plain_words.empty() ? "" : " ") + t.text;
+  }
+  const bool past_form_may_follow = language_ == HeadwordLanguage::kEnglish && IsTurkishInfinitive(plain_words);
+  const std::string& verb = headword.empty() ? headword_ : headword;
+
   // Leading groups: the sense's when nothing has come before them, else the item's.
   std::vector<std::string> qualifiers;
   uint8_t pos = 0, gender_number = 0;
@@ -608,7 +634,7 @@ void EntryParser::AddItem(std::string_view item, Sense* sense, uint8_t entry_tag
       if (IsNaturalHistoryLabel(*label)) (for_sense ? sense->natural_history : natural_history) = true;
     } else {
       uint8_t hint = 0;
-      if (IsInflectionNote(content, &hint)) {
+      if (IsInflectionNote(content, &hint) || (past_form_may_follow && IsPastForm(content, verb))) {
         stats_->Add(Fix::kInflectionNote);
         if (hint != 0) sense->hint_pos = hint;
       } else if (static_cast<int>(SplitWords(content).size()) > kMaxGlossWords) {
@@ -654,7 +680,8 @@ void EntryParser::AddItem(std::string_view item, Sense* sense, uint8_t entry_tag
     } else if (IsInflectionNote(token.text, &hint) ||
                (language_ == HeadwordLanguage::kEnglish && IsTurkishInfinitive(words) && IsAscii(token.text) &&
                 token.text.find(',') != std::string::npos &&
-                token.text.find_first_not_of("abcdefghijklmnopqrstuvwxyz, '-().") == std::string::npos)) {
+                token.text.find_first_not_of("abcdefghijklmnopqrstuvwxyz, '-().") == std::string::npos) ||
+               (past_form_may_follow && IsPastForm(token.text, verb))) {
       stats_->Add(Fix::kInflectionNote);  // "parlamak (shone, (eski) shined)"
     } else if (EndsWith(token.text, ".") && token.text.find(' ') == std::string::npos && i + 1 < tokens.size() &&
                !tokens[i + 1].group) {

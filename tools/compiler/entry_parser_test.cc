@@ -29,7 +29,7 @@ const WordSet kEnglishWords = {"mountain", "run",     "ran",     "go",       "we
                                "lead",     "led",     "absolute", "ceiling", "pitch", "alkanet", "abatement",
                                "polish",   "off",     "broke",   "loose",    "throw", "dogs",  "bank",   "film",
                                "program",  "appropriately", "course", "events", "allah", "jewel", "tool", "utility",
-                               "poison", "ter"};
+                               "poison", "ter", "wept", "stuck", "top"};
 const WordSet kVocabulary = {"kısa", "eden", "bakteri"};
 
 struct Case {
@@ -56,6 +56,14 @@ const Case kEnglishCases[] = {
      {"crown"},
      {{"taç", 0}, {"crown jewels => saray mücevherleri", 0}, {"crown utilities => umumi hizmet", 0},
       {"crown poisoning => kan zehirlenmesi", 0}, {"crown => ters yüz", 0}, {"crown => ters", 0}}},
+    {"a past form after a Turkish verb is an inflection note; another English gloss is kept",
+     "weep /x/\n1. ağlamak (wept), ateş etmek (top), kaçmak (at)\n",
+     {"weep"},
+     {{"ağlamak", V}, {"ateş etmek (top)", V}, {"kaçmak (at)", V}}},
+    {"a past form may start like the verb without its prefix",
+     "unstick /x/\n1. çıkmak (stuck)\n2. (stuck)  açılmak\n",
+     {"unstick"},
+     {{"çıkmak", V}, {"açılmak", V}}},
     {"a sense that opens with a sub-entry gives the sub-entries",
      "absolute /ˈabsəlˌuːt/\n1. mutlak\n5. absolute  ceiling (hav.) azami yükseliş haddi absolute pitch (müz.) x\n",
      {"absolute"},
@@ -245,11 +253,11 @@ TEST(EntryParserTest, CountsWhatItDropsByReason) {
   };
   for (const auto& [reason, count] : drops) EXPECT_EQ(stats.Count(reason), count) << DropName(reason);
   const std::pair<Fix, int64_t> fixes[] = {
-      {Fix::kInflectionNote, 3}, {Fix::kLongGloss, 1},       {Fix::kHomographNumber, 1},
+      {Fix::kInflectionNote, 6}, {Fix::kLongGloss, 1},       {Fix::kHomographNumber, 1},
       {Fix::kStrayParenthesis, 3}, {Fix::kGluedLabelJoined, 6}, {Fix::kMojibake, 3},
   };
   for (const auto& [fix, count] : fixes) EXPECT_EQ(stats.Count(fix), count) << FixName(fix);
-  EXPECT_EQ(stats.Count(Fix::kPronunciation), 27);  // every case but "o/d"
+  EXPECT_EQ(stats.Count(Fix::kPronunciation), 29);  // every case but "o/d"
   EXPECT_EQ(stats.Count(Fix::kColonSpace), 1);
 }
 
