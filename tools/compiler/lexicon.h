@@ -11,6 +11,10 @@
 //   eng-tur headword gives it ("humanbeing" -> "human being"), or cut into
 //   eng-tur words and function words ("layholdof" -> "lay hold of"), or split
 //   at an inner capital ("theNetherlands").
+// - eng-tur's Turkish is mended: a small l scanned as a capital I
+//   (text_repair.h), recurring words that lost a diacritic
+//   (diacritic_typos.h), scanning typos (turkish_speller.h); two synonyms
+//   that lost their comma become two pairs (synonym_split.h).
 // - Every text goes through its Transliterator; identity is decided on the
 //   resulting bytes, case included (eng-tur writes its headwords in small
 //   letters, tur-eng writes "Africa": both stay, side by side in the index).
