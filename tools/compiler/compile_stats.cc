@@ -24,6 +24,7 @@ const char* DropName(Drop reason) {
     case Drop::kNoTranslations: return "no translations";
     case Drop::kHeadwordTooLong: return "headword too long";
     case Drop::kRecordFull: return "record full";
+    case Drop::kScanningTypo: return "typo no rule mends";
     case Drop::kCount: break;
   }
   return "?";

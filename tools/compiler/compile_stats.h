@@ -32,6 +32,7 @@ enum class Drop {
   kNoTranslations,         // a headword whose entries gave no translation at all
   kHeadwordTooLong,        // a text longer than a headword index can hold
   kRecordFull,             // a translation beyond what one record or its text area holds
+  kScanningTypo,           // a translation with a typo no rule may mend, whose headword keeps another
   kCount
 };
 

@@ -18,16 +18,47 @@ bool SmallLettersOnly(const std::string& word) {
   return word.size() >= 3;
 }
 
+// How often each run of letters occurs in texts.
+std::unordered_map<std::string, int> CountWords(const std::vector<std::string*>& texts) {
+  std::unordered_map<std::string, int> occurrences;
+  for (const std::string* text : texts) {
+    ForEachLetterRun(*text, [&](size_t at, size_t n) { ++occurrences[text->substr(at, n)]; });
+  }
+  return occurrences;
+}
+
 }  // namespace
+
+std::unordered_set<std::string> FindScanningTypos(const std::vector<std::string*>& texts, TurkishSpeller* speller,
+                                                  const std::unordered_set<std::string>* foreign) {
+  static const std::pair<const char*, const char*> kMisreadings[] = {
+      {"s", "ş"}, {"c", "ç"}, {"g", "ğ"}, {"o", "ö"}, {"u", "ü"}, {"i", "ı"}, {"l", "ı"}, {"t", "ı"}, {"n", "rı"}};
+  const std::unordered_map<std::string, int> occurrences = CountWords(texts);
+  std::unordered_set<std::string> typos;
+  for (const auto& [word, count] : occurrences) {
+    if (count > 2 || !SmallLettersOnly(word) || (foreign != nullptr && foreign->count(word) > 0)) continue;
+    bool misread = false;
+    for (size_t i = 0; i < word.size() && !misread; ++i) {
+      for (const auto& [seen, meant] : kMisreadings) {
+        if (word[i] != seen[0]) continue;
+        const std::string variant = word.substr(0, i) + meant + word.substr(i + 1);
+        const auto it = occurrences.find(variant);
+        if (it != occurrences.end() && it->second >= kDiacriticMajority && speller->Knows(variant)) {
+          misread = true;
+          break;
+        }
+      }
+    }
+    if (misread && !speller->Knows(word)) typos.insert(word);
+  }
+  return typos;
+}
 
 void MendLostDiacritics(const std::vector<std::string*>& texts, TurkishSpeller* speller,
                         const std::unordered_set<std::string>* foreign, CompileStats* stats) {
   static const std::pair<char, const char*> kDiacritics[] = {
       {'s', "ş"}, {'c', "ç"}, {'g', "ğ"}, {'o', "ö"}, {'u', "ü"}};
-  std::unordered_map<std::string, int> occurrences;
-  for (const std::string* text : texts) {
-    ForEachLetterRun(*text, [&](size_t at, size_t n) { ++occurrences[text->substr(at, n)]; });
-  }
+  const std::unordered_map<std::string, int> occurrences = CountWords(texts);
   std::unordered_map<std::string, std::string> corrections;
   for (const auto& [word, count] : occurrences) {
     if (!SmallLettersOnly(word) || (foreign != nullptr && foreign->count(word) > 0)) continue;

@@ -33,6 +33,18 @@ constexpr int kDiacriticMajority = 3;
 void MendLostDiacritics(const std::vector<std::string*>& texts, TurkishSpeller* speller,
                         const std::unordered_set<std::string>* foreign, CompileStats* stats);
 
+// The scanning typos that no rule may mend, since the speller has several
+// corrections or none one letter away: words the speller rejects that occur
+// at most twice, are no words of an English headword, and become a word that
+// the speller knows and the data uses at least kDiacriticMajority times by
+// one of the scan's usual misreadings: a lost diacritic (s c g o u i for
+// ş ç ğ ö ü ı), l or t for ı, n for rı ("neseli", "akltmak", "hastalıklan",
+// "kanşık"). The lexicon drops a translation holding one when its headword
+// keeps another.
+// REQUIRES: speller != nullptr; foreign may be null.
+std::unordered_set<std::string> FindScanningTypos(const std::vector<std::string*>& texts, TurkishSpeller* speller,
+                                                  const std::unordered_set<std::string>* foreign);
+
 }  // namespace quillon
 
 #endif  // QUILLON_TOOLS_COMPILER_DIACRITIC_TYPOS_H_

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <unordered_set>
@@ -21,11 +20,8 @@ void AddTexts(std::vector<std::string>* texts, const std::string& word, int time
 }
 
 TEST(LostDiacriticsTest, MendsRecurringWordsWhoseOneCorrectionTheDataPrefers) {
-  const std::string dir = testing_dictd::MakeTempDir();
-  testing_dictd::WriteFile(dir + "/tr.aff", "SET UTF-8\n");
-  testing_dictd::WriteFile(dir + "/tr.dic", "6\nbüyük\nsus\nsüs\ngeçirmek\nkaş\nkaz\n");
-  std::unique_ptr<TurkishSpeller> speller = TurkishSpeller::Open(dir + "/tr.aff", dir + "/tr.dic");
-  std::filesystem::remove_all(dir);
+  const std::unique_ptr<TurkishSpeller> speller =
+      testing_dictd::OpenSpeller({"büyük", "sus", "süs", "geçirmek", "kaş", "kaz"});
 #ifndef QUILLON_HAVE_HUNSPELL
   GTEST_SKIP() << "built without libhunspell: no typo is mended";
 #endif
@@ -53,6 +49,27 @@ TEST(LostDiacriticsTest, MendsRecurringWordsWhoseOneCorrectionTheDataPrefers) {
   for (const char* kept : {"sus", "gecirmek", "kas", "bingo oyunu"}) {
     EXPECT_NE(std::find(texts.begin(), texts.end(), kept), texts.end()) << kept;
   }
+}
+
+TEST(ScanningTyposTest, RareRejectedWordsOneMisreadingFromAFrequentWord) {
+  const std::unique_ptr<TurkishSpeller> speller =
+      testing_dictd::OpenSpeller({"neşeli", "akıtmak", "sıkıntı", "karışık", "sus", "süs"});
+#ifndef QUILLON_HAVE_HUNSPELL
+  GTEST_SKIP() << "built without libhunspell: no typo is found";
+#endif
+  ASSERT_NE(speller, nullptr);
+  std::vector<std::string> texts;
+  for (const char* word : {"neşeli", "akıtmak", "sıkıntı", "karışık", "süs"}) AddTexts(&texts, word, 3);
+  // A lost diacritic, l or t for ı, n for rı; a word of its own; a recurring
+  // word; one the data has no frequent neighbour of; an English word.
+  for (const char* word : {"neseli", "akltmak", "sıktntı", "kanşık", "sus", "bingo"}) AddTexts(&texts, word, 1);
+  AddTexts(&texts, "kanşıklık", 1);
+  AddTexts(&texts, "akltma", 3);
+  std::vector<std::string*> pointers;
+  for (std::string& t : texts) pointers.push_back(&t);
+  const std::unordered_set<std::string> english = {"bingo"};
+  const std::unordered_set<std::string> typos = FindScanningTypos(pointers, speller.get(), &english);
+  EXPECT_EQ(typos, (std::unordered_set<std::string>{"neseli", "akltmak", "sıktntı", "kanşık"}));
 }
 
 }  // namespace

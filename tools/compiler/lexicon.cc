@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/code_page.h"
 #include "engine/dictionary_database.h"
@@ -262,6 +263,35 @@ std::map<std::string, std::string> MergeTurkishCaseVariants(std::vector<SourcePa
   return chosen;
 }
 
+// Removes the eng-tur pairs whose Turkish holds one of typos ("gürültülü ve
+// neseli"), as long as their English keeps a pair without one in either
+// dictionary; an English headword's only translations stay, typos and all.
+void DropTypoTranslations(const std::unordered_set<std::string>& typos, const std::vector<SourcePair>& tur_eng,
+                          std::vector<SourcePair>* eng_tur, CompileStats* stats) {
+  if (typos.empty()) return;
+  std::vector<bool> has_typo(eng_tur->size(), false);
+  std::set<std::string> kept_english;  // English with a pair that stays
+  for (const SourcePair& p : tur_eng) kept_english.insert(p.english);
+  for (size_t i = 0; i < eng_tur->size(); ++i) {
+    const std::string& text = (*eng_tur)[i].turkish;
+    ForEachLetterRun(text, [&](size_t at, size_t n) {
+      has_typo[i] = has_typo[i] || typos.count(text.substr(at, n)) > 0;
+    });
+    if (!has_typo[i]) kept_english.insert((*eng_tur)[i].english);
+  }
+  std::vector<SourcePair> kept;
+  kept.reserve(eng_tur->size());
+  for (size_t i = 0; i < eng_tur->size(); ++i) {
+    SourcePair& p = (*eng_tur)[i];
+    if (has_typo[i] && kept_english.count(p.english) > 0) {
+      stats->Add(Drop::kScanningTypo, p.turkish);
+      continue;
+    }
+    kept.push_back(std::move(p));
+  }
+  *eng_tur = std::move(kept);
+}
+
 }  // namespace
 
 Status Lexicon::BuildFromFiles(const std::string& eng_tur_index, const std::string& eng_tur_dict,
@@ -385,6 +415,8 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
     for (SourcePair& p : from_eng_tur) texts.push_back(&p.turkish);
     MendLostDiacritics(texts, spellers.front(), &english_words, &stats_);
     CorrectTypos(texts, spellers, &english_words, &stats_);
+    DropTypoTranslations(FindScanningTypos(texts, spellers.front(), &english_words), from_tur_eng, &from_eng_tur,
+                         &stats_);
   }
 
   // Two synonyms of eng-tur's Turkish that lost their comma ("bayrak sancak").

@@ -12,6 +12,7 @@
 #include "engine/dictionary_database.h"
 #include "tools/compiler/labels.h"
 #include "tools/compiler/testing_dictd.h"
+#include "tools/compiler/turkish_speller.h"
 
 namespace quillon {
 namespace {
@@ -268,6 +269,33 @@ TEST(LexiconTest, TextsTooLongForAnIndexAreDropped) {
   EXPECT_EQ(lexicon.stats().Count(Drop::kHeadwordTooLong), 1);
   EXPECT_EQ(lexicon.counts().english_headwords, 1u);
   EXPECT_EQ(Record(lexicon, Lexicon::kTurkish, "uzun"), (std::vector<std::pair<std::string, int>>{{"short", 0}}));
+}
+
+TEST(LexiconTest, TranslationsWithATypoNoRuleMendsGoWhenTheHeadwordKeepsAnother) {
+  // nesli and neşeli: "neseli" has two corrections one letter away, so no rule mends it.
+  const std::unique_ptr<TurkishSpeller> speller =
+      testing_dictd::OpenSpeller({"neşeli", "nesli", "şen", "mesut", "kabarık"});
+#ifndef QUILLON_HAVE_HUNSPELL
+  GTEST_SKIP() << "built without libhunspell: no typo is found";
+#endif
+  ASSERT_NE(speller, nullptr);
+  const std::vector<DictdEntry> eng_tur = {
+      {"merry", "merry /x/\n1. gürültülü ve neseli, şen\n"},
+      {"gay", "gay /x/\n1. neseli\n"},  // its only translation stays
+      {"happy", "happy /x/\n1. neşeli, mesut\n"},
+      {"jolly", "jolly /x/\n1. neşeli\n"},
+      {"glad", "glad /x/\n1. neşeli\n"},
+      {"puffy", "puffy /x/\n1. kabank, şişkin\n"},  // n for rı, but kabarık is too rare to vouch
+  };
+  Lexicon lexicon;
+  lexicon.SetTurkishSpellers([&speller] { return std::vector<TurkishSpeller*>{speller.get()}; });
+  ASSERT_TRUE(lexicon.Build(eng_tur, {}).ok());
+  ExpectWellFormed(lexicon);
+  using Record_ = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "merry"), (Record_{{Turkish("şen"), 0}}));
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "gay"), (Record_{{"neseli", 0}}));
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "puffy"), (Record_{{"kabank", 0}, {Turkish("şişkin"), 0}}));
+  EXPECT_EQ(lexicon.stats().Count(Drop::kScanningTypo), 1);
 }
 
 }  // namespace
