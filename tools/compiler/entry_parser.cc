@@ -161,6 +161,55 @@ bool IsFunctionWord(std::string_view w) {
   return false;
 }
 
+// "on veya upon ile güvenmek" -> "güvenmek (on/upon ile)": the English
+// prepositions a Turkish verb takes, written before it, become the gloss
+// the data writes after it elsewhere ("çıkmak (from ile)"). Unchanged when
+// the item does not open with one.
+std::string MovePrepositionNote(const std::string& item) {
+  static const char* const kPrepositions[] = {"with", "up", "of", "out", "to", "from", "on", "for", "at", "in",
+                                              "after", "against", "upon", "into", "over", "about", "by",
+                                              "off", "away", "down", "through", "under"};
+  const std::string trimmed = CollapseSpaces(item);
+  const std::vector<std::string_view> words = SplitWords(trimmed);
+  size_t i = 0;
+  while (i < words.size()) {
+    bool preposition = false;
+    for (const char* p : kPrepositions) preposition = preposition || words[i] == p;
+    if (!preposition) return item;
+    ++i;
+    if (i < words.size() && (words[i] == "veya" || words[i] == "or")) {
+      ++i;
+      continue;
+    }
+    break;
+  }
+  if (i == 0 || i + 1 >= words.size() || words[i] != "ile") return item;
+  // "on ile yirmi arası", "at ile gitmek": Turkish words too (ten, horse, lair).
+  if (i == 1 && (words[0] == "on" || words[0] == "at" || words[0] == "in")) return item;
+  std::string note;
+  for (size_t w = 0; w < i; ++w) {
+    if (words[w] != "veya" && words[w] != "or") note += (note.empty() ? "" : "/") + std::string(words[w]);
+  }
+  const size_t rest = words[i + 1].data() - trimmed.data();
+  return trimmed.substr(rest) + " (" + note + " ile)";  // "(against/on ile)": a gloss, not an inflection note
+}
+
+// True for the Turkish suffixes a text may open with ("-den başka",
+// "-e karşı"); any other "-xx" before Turkish words is an English or Latin
+// ending ("-goes ulusçuluk", "-ae maden cürufu").
+bool IsTurkishSuffix(std::string_view s) {
+  static const char* const kSuffixes[] = {
+      "a",   "e",   "ı",   "i",   "u",   "ü",   "ya",  "ye",  "yı",  "yi",  "yu",  "yü",  "na",  "ne",  "nı",
+      "ni",  "nu",  "nü",  "da",  "de",  "ta",  "te",  "dan", "den", "tan", "ten", "la",  "le",  "ca",  "ce",
+      "ça",  "çe",  "cı",  "ci",  "cu",  "cü",  "çı",  "çi",  "çu",  "çü",  "lı",  "li",  "lu",  "lü",  "lık",
+      "lik", "luk", "lük", "sız", "siz", "suz", "süz", "ın",  "in",  "un",  "ün",  "nın", "nin", "nun", "nün",
+      "lar", "ler", "ki",  "ma",  "me",  "mak", "mek", "dır", "dir", "dur", "dür", "sı",  "si",  "su",  "sü"};
+  for (const char* suffix : kSuffixes) {
+    if (s == suffix) return true;
+  }
+  return false;
+}
+
 // A sentence of a sense, and whether a double space opened it.
 struct Sentence {
   std::string_view text;
@@ -369,13 +418,29 @@ void EntryParser::ParseSentence(std::string_view sentence, const std::string& st
     }
     joined.emplace_back(item);
   }
-  for (const std::string& item : joined) {
+  for (std::string& item : joined) {
+    if (language_ == HeadwordLanguage::kEnglish) {
+      std::string moved = MovePrepositionNote(item);
+      if (moved != item) stats_->Add(Fix::kLabelMoved);
+      item = StripForeignEnding(moved);
+    }
     for (const std::string& part : SplitRunTogetherVerbs(item, stats_)) AddItem(part, sense, entry_tag, headword, out);
   }
   if (rest.empty()) return;
   const bool opens_sense = headword.empty() && depth == 0 && sense->at_start && OnlyGroups(kept);
   if (depth < 8 && TakeSubEntry(rest, stem, out, depth + 1, opens_sense)) return;
   stats_->Add(Drop::kSubEntry, rest);
+}
+
+std::string EntryParser::StripForeignEnding(const std::string& item) {
+  const std::string trimmed = CollapseSpaces(item);
+  const std::vector<std::string_view> words = SplitWords(trimmed);
+  if (words.size() < 2 || words[0].size() < 2 || words[0][0] != '-' || !IsAscii(words[0]) ||
+      IsTurkishSuffix(words[0].substr(1)) || !IsLetterByte(words[1][0])) {
+    return item;
+  }
+  stats_->Add(Fix::kGrammarNoteRemoved);  // "-goes ulusçuluk duygularını ..."
+  return trimmed.substr(words[1].data() - trimmed.data());
 }
 
 bool EntryParser::IsEnglishWord(std::string_view word) const {

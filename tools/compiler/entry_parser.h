@@ -104,6 +104,9 @@ class EntryParser {
   bool TakeSubEntry(std::string_view text, const std::string& stem, std::vector<ParsedTranslation>* out,
                     int depth, bool also_own = false);
   bool IsEnglishWord(std::string_view word) const;
+  // "-goes ulusçuluk ..." -> "ulusçuluk ...": an English or Latin ending
+  // (no Turkish suffix such as "-den" or "-e") before the Turkish, counted.
+  std::string StripForeignEnding(const std::string& item);
   // An English word or a plural or -ing/-ed form of one ("jewels", "tools",
   // "utilities", "poisoning"): the words of a phrase's head ("crown jewels").
   bool IsEnglishForm(std::string_view word) const;

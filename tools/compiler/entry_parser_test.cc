@@ -64,6 +64,14 @@ const Case kEnglishCases[] = {
      "unstick /x/\n1. çıkmak (stuck)\n2. (stuck)  açılmak\n",
      {"unstick"},
      {{"çıkmak", V}, {"açılmak", V}}},
+    {"prepositions a verb takes, written before it, go after it",
+     "depend /x/\n1. from ile asılmak, against veya on ile ihbar etmek, on ile yirmi arası\n",
+     {"depend"},
+     {{"asılmak (from ile)", V}, {"ihbar etmek (against/on ile)", V}, {"on ile yirmi arası", 0}}},
+    {"an English or Latin ending before the Turkish goes, a Turkish suffix stays",
+     "jingo /x/\n1. -goes ulusçuluk taraftarı, -den başka, -e karşı\n",
+     {"jingo"},
+     {{"ulusçuluk taraftarı", 0}, {"-den başka", 0}, {"-e karşı", 0}}},
     {"a sense that opens with a sub-entry gives the sub-entries",
      "absolute /ˈabsəlˌuːt/\n1. mutlak\n5. absolute  ceiling (hav.) azami yükseliş haddi absolute pitch (müz.) x\n",
      {"absolute"},
@@ -257,7 +265,7 @@ TEST(EntryParserTest, CountsWhatItDropsByReason) {
       {Fix::kStrayParenthesis, 3}, {Fix::kGluedLabelJoined, 6}, {Fix::kMojibake, 3},
   };
   for (const auto& [fix, count] : fixes) EXPECT_EQ(stats.Count(fix), count) << FixName(fix);
-  EXPECT_EQ(stats.Count(Fix::kPronunciation), 29);  // every case but "o/d"
+  EXPECT_EQ(stats.Count(Fix::kPronunciation), 31);  // every case but "o/d"
   EXPECT_EQ(stats.Count(Fix::kColonSpace), 1);
 }
 
