@@ -27,6 +27,31 @@ std::unordered_map<std::string, int> CountWords(const std::vector<std::string*>&
   return occurrences;
 }
 
+// True when one character of word left out, added or changed gives a word
+// the speller knows and the data uses kDiacriticMajority times or more.
+bool NearCommonWord(const std::string& word, const std::unordered_map<std::string, int>& occurrences,
+                    TurkishSpeller* speller) {
+  static const char* const kAlphabet[] = {"a", "b", "c", "ç", "d", "e", "f", "g", "ğ", "h", "ı", "i",
+                                          "j", "k", "l", "m", "n", "o", "ö", "p", "r", "s", "ş", "t",
+                                          "u", "ü", "v", "y", "z", "â", "î", "û"};
+  const auto common = [&](const std::string& variant) {
+    const auto it = occurrences.find(variant);
+    return it != occurrences.end() && it->second >= kDiacriticMajority && speller->Knows(variant);
+  };
+  for (size_t at = 0; at <= word.size();) {
+    size_t next = at + 1;  // the end of the UTF-8 character at `at`
+    while (next < word.size() && (static_cast<unsigned char>(word[next]) & 0xC0) == 0x80) ++next;
+    const std::string head = word.substr(0, at);
+    if (at < word.size() && common(head + word.substr(next))) return true;
+    for (const char* letter : kAlphabet) {
+      if (common(head + letter + word.substr(at))) return true;
+      if (at < word.size() && common(head + letter + word.substr(next))) return true;
+    }
+    at = next;
+  }
+  return false;
+}
+
 }  // namespace
 
 std::unordered_set<std::string> FindScanningTypos(const std::vector<std::string*>& texts, TurkishSpeller* speller,
@@ -35,8 +60,21 @@ std::unordered_set<std::string> FindScanningTypos(const std::vector<std::string*
       {"s", "ş"}, {"c", "ç"}, {"g", "ğ"}, {"o", "ö"}, {"u", "ü"}, {"i", "ı"}, {"l", "ı"}, {"t", "ı"}, {"n", "rı"}};
   const std::unordered_map<std::string, int> occurrences = CountWords(texts);
   std::unordered_set<std::string> typos;
+  // Words that make a whole text: a loanword alone ("volfram", "osanna") is
+  // a translation the speller merely lacks.
+  std::unordered_set<std::string> alone;
+  for (const std::string* text : texts) {
+    int runs = 0;
+    ForEachLetterRun(*text, [&](size_t, size_t) { ++runs; });
+    if (runs == 1) ForEachLetterRun(*text, [&](size_t at, size_t n) { alone.insert(text->substr(at, n)); });
+  }
   for (const auto& [word, count] : occurrences) {
     if (count > 2 || !SmallLettersOnly(word) || (foreign != nullptr && foreign->count(word) > 0)) continue;
+    if (count == 1 && alone.count(word) == 0 && NearCommonWord(word, occurrences, speller) &&
+        !speller->Knows(word)) {
+      typos.insert(word);
+      continue;
+    }
     bool misread = false;
     for (size_t i = 0; i < word.size() && !misread; ++i) {
       for (const auto& [seen, meant] : kMisreadings) {

@@ -39,8 +39,12 @@ void MendLostDiacritics(const std::vector<std::string*>& texts, TurkishSpeller* 
 // the speller knows and the data uses at least kDiacriticMajority times by
 // one of the scan's usual misreadings: a lost diacritic (s c g o u i for
 // ş ç ğ ö ü ı), l or t for ı, n for rı ("neseli", "akltmak", "hastalıklan",
-// "kanşık"). The lexicon drops a translation holding one when its headword
-// keeps another.
+// "kanşık"); and words the speller rejects that occur once, inside a text of
+// several words, one character (left out, added or changed) from such a
+// frequent known word ("siçek sapı", "kamu oyui", "dorusunu bilmek"; a word
+// that is a whole text alone is a loanword as often as a typo: "volfram").
+// The lexicon drops a translation holding one when its headword keeps
+// another.
 // REQUIRES: speller != nullptr; foreign may be null.
 std::unordered_set<std::string> FindScanningTypos(const std::vector<std::string*>& texts, TurkishSpeller* speller,
                                                   const std::unordered_set<std::string>* foreign);

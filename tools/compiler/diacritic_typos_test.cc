@@ -72,5 +72,38 @@ TEST(ScanningTyposTest, RareRejectedWordsOneMisreadingFromAFrequentWord) {
   EXPECT_EQ(typos, (std::unordered_set<std::string>{"neseli", "akltmak", "sıktntı", "kanşık"}));
 }
 
+TEST(ScanningTyposTest, WordsOnceInAPhraseOneLetterFromAFrequentWord) {
+  const std::unique_ptr<TurkishSpeller> speller =
+      testing_dictd::OpenSpeller({"çiçek", "sapı", "kamu", "oyu", "doğrusunu", "bilmek", "vinç", "ev"});
+#ifndef QUILLON_HAVE_HUNSPELL
+  GTEST_SKIP() << "built without libhunspell: no typo is found";
+#endif
+  ASSERT_NE(speller, nullptr);
+  std::vector<std::string> texts;
+  for (const char* word : {"çiçek", "oyu", "doğrusunu"}) AddTexts(&texts, word, 3);
+  struct Case {
+    const char* text;
+    int times;
+    const char* typo;  // the word found, or null
+  };
+  const Case kCases[] = {
+      {"siçek sapı", 1, "siçek"},            // a letter changed
+      {"kamu oyui", 1, "oyui"},              // a letter added
+      {"dorusunu bilmek", 1, "dorusunu"},    // a letter left out
+      {"volfram", 1, nullptr},               // a loanword alone is a translation
+      {"denksiz vinç", 1, nullptr},          // no frequent word one letter away
+      {"oyuu ev", 2, nullptr},               // a recurring word
+  };
+  for (const Case& c : kCases) AddTexts(&texts, c.text, c.times);
+  std::vector<std::string*> pointers;
+  for (std::string& t : texts) pointers.push_back(&t);
+  const std::unordered_set<std::string> typos = FindScanningTypos(pointers, speller.get(), nullptr);
+  std::unordered_set<std::string> expected;
+  for (const Case& c : kCases) {
+    if (c.typo != nullptr) expected.insert(c.typo);
+  }
+  EXPECT_EQ(typos, expected);
+}
+
 }  // namespace
 }  // namespace quillon
