@@ -25,6 +25,7 @@ const char* DropName(Drop reason) {
     case Drop::kHeadwordTooLong: return "headword too long";
     case Drop::kRecordFull: return "record full";
     case Drop::kScanningTypo: return "typo no rule mends";
+    case Drop::kEnglishOpening: return "English word opens the Turkish";
     case Drop::kCount: break;
   }
   return "?";

@@ -33,6 +33,7 @@ enum class Drop {
   kHeadwordTooLong,        // a text longer than a headword index can hold
   kRecordFull,             // a translation beyond what one record or its text area holds
   kScanningTypo,           // a translation with a typo no rule may mend, whose headword keeps another
+  kEnglishOpening,         // a translation opening with an English word, whose headword keeps another
   kCount
 };
 

@@ -263,33 +263,66 @@ std::map<std::string, std::string> MergeTurkishCaseVariants(std::vector<SourcePa
   return chosen;
 }
 
-// Removes the eng-tur pairs whose Turkish holds one of typos ("gürültülü ve
-// neseli"), as long as their English keeps a pair without one in either
-// dictionary; an English headword's only translations stay, typos and all.
-void DropTypoTranslations(const std::unordered_set<std::string>& typos, const std::vector<SourcePair>& tur_eng,
-                          std::vector<SourcePair>* eng_tur, CompileStats* stats) {
-  if (typos.empty()) return;
-  std::vector<bool> has_typo(eng_tur->size(), false);
+// Removes the eng-tur pairs whose Turkish has a fault no rule may mend
+// (`faulty`), as long as their English keeps a pair without one in either
+// dictionary; an English headword's only translations stay, faults and all.
+template <typename Faulty>
+void DropFaultyTranslations(Faulty faulty, Drop reason, const std::vector<SourcePair>& tur_eng,
+                            std::vector<SourcePair>* eng_tur, CompileStats* stats) {
+  std::vector<bool> has_fault(eng_tur->size(), false);
   std::set<std::string> kept_english;  // English with a pair that stays
   for (const SourcePair& p : tur_eng) kept_english.insert(p.english);
   for (size_t i = 0; i < eng_tur->size(); ++i) {
-    const std::string& text = (*eng_tur)[i].turkish;
-    ForEachLetterRun(text, [&](size_t at, size_t n) {
-      has_typo[i] = has_typo[i] || typos.count(text.substr(at, n)) > 0;
-    });
-    if (!has_typo[i]) kept_english.insert((*eng_tur)[i].english);
+    has_fault[i] = faulty((*eng_tur)[i].turkish);
+    if (!has_fault[i]) kept_english.insert((*eng_tur)[i].english);
   }
   std::vector<SourcePair> kept;
   kept.reserve(eng_tur->size());
   for (size_t i = 0; i < eng_tur->size(); ++i) {
     SourcePair& p = (*eng_tur)[i];
-    if (has_typo[i] && kept_english.count(p.english) > 0) {
-      stats->Add(Drop::kScanningTypo, p.turkish);
+    if (has_fault[i] && kept_english.count(p.english) > 0) {
+      stats->Add(reason, p.turkish);
       continue;
     }
     kept.push_back(std::move(p));
   }
   *eng_tur = std::move(kept);
+}
+
+// Whether text holds one of typos ("gürültülü ve neseli").
+bool HoldsTypo(const std::string& text, const std::unordered_set<std::string>& typos) {
+  bool found = false;
+  ForEachLetterRun(text, [&](size_t at, size_t n) { found = found || typos.count(text.substr(at, n)) > 0; });
+  return found;
+}
+
+// Whether text opens with an English word that the speller rejects, before
+// a Turkish word it knows: the end of a sub-entry's head, or an inflected
+// form, run into the Turkish ("moss kurdayay" under club, "geese kaz"). A
+// word the Turkish of the data uses three times or more is a loanword
+// ("lord payesi", "nil rengi"), and so is one before a Turkish verb of its
+// own ("amortize etmek") or a noun with a possessive ending ("dumdum
+// kurşunu", "aerosol bombası"; "elves peri" stays too).
+bool OpensInEnglish(const std::string& text, const WordSet& english_words, const std::map<std::string, int>& uses,
+                    TurkishSpeller* speller) {
+  const size_t space = text.find(' ');
+  if (space == std::string::npos || space < 3) return false;
+  const std::string first = text.substr(0, space);
+  for (const char c : first) {
+    if (c < 'a' || c > 'z') return false;
+  }
+  size_t end = space + 1;
+  while (end < text.size() && text[end] != ' ' && text[end] != ',' && text[end] != '(') ++end;
+  const std::string second = text.substr(space + 1, end - space - 1);
+  const auto used = uses.find(first);
+  if (used != uses.end() && used->second >= 3) return false;
+  for (const char* verb : {"etmek", "edilmek", "olmak", "yapmak"}) {
+    if (second == verb) return false;
+  }
+  for (const char* ending : {"ı", "i", "u", "ü"}) {
+    if (EndsWith(second, ending)) return false;
+  }
+  return english_words.count(first) > 0 && !second.empty() && !speller->Knows(first) && speller->Knows(second);
 }
 
 }  // namespace
@@ -415,8 +448,18 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
     for (SourcePair& p : from_eng_tur) texts.push_back(&p.turkish);
     MendLostDiacritics(texts, spellers.front(), &english_words, &stats_);
     CorrectTypos(texts, spellers, &english_words, &stats_);
-    DropTypoTranslations(FindScanningTypos(texts, spellers.front(), &english_words), from_tur_eng, &from_eng_tur,
-                         &stats_);
+    const std::unordered_set<std::string> typos = FindScanningTypos(texts, spellers.front(), &english_words);
+    std::map<std::string, int> uses;  // how often each word is in the Turkish
+    for (const std::string* text : texts) {
+      ForEachLetterRun(*text, [&](size_t at, size_t n) { ++uses[text->substr(at, n)]; });
+    }
+    texts.clear();  // the drops below move the texts
+    DropFaultyTranslations([&typos](const std::string& text) { return HoldsTypo(text, typos); },
+                           Drop::kScanningTypo, from_tur_eng, &from_eng_tur, &stats_);
+    TurkishSpeller* speller = spellers.front();
+    DropFaultyTranslations(
+        [&](const std::string& text) { return OpensInEnglish(text, english_words, uses, speller); },
+        Drop::kEnglishOpening, from_tur_eng, &from_eng_tur, &stats_);
   }
 
   // Two synonyms of eng-tur's Turkish that lost their comma ("bayrak sancak").

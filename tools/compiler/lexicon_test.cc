@@ -298,5 +298,35 @@ TEST(LexiconTest, TranslationsWithATypoNoRuleMendsGoWhenTheHeadwordKeepsAnother)
   EXPECT_EQ(lexicon.stats().Count(Drop::kScanningTypo), 1);
 }
 
+TEST(LexiconTest, TranslationsOpeningWithAnEnglishWordGoWhenTheHeadwordKeepsAnother) {
+  const std::unique_ptr<TurkishSpeller> speller = testing_dictd::OpenSpeller(
+      {"kaz", "yavrusu", "kurşun", "kurşunu", "etmek", "itfa", "kurt", "oynamak", "sahası", "topu"});
+#ifndef QUILLON_HAVE_HUNSPELL
+  GTEST_SKIP() << "built without libhunspell: nothing is dropped";
+#endif
+  ASSERT_NE(speller, nullptr);
+  const std::vector<DictdEntry> eng_tur = {
+      {"geese", "geese /x/\n1. kazlar\n"},
+      {"wolves", "wolves /x/\n1. kurtlar\n"},
+      {"dumdum", "dumdum /x/\n1. yumuşak uçlu\n"},
+      {"goose", "goose /x/\n1. geese kaz, kaz yavrusu\n"},          // a plural run into the Turkish
+      {"wolf", "wolf /x/\n1. wolves kurt\n"},                       // its only translation stays
+      {"bullet", "bullet /x/\n1. kurşun, dumdum kurşunu\n"},        // a noun with a possessive ending
+      {"amortize", "amortize /x/\n1. amortize etmek, itfa etmek\n"},  // a verb of its own
+      {"golf", "golf /x/\n1. golf, golf sahası, golf topu, golf oynamak\n"},  // a loanword the data uses
+  };
+  Lexicon lexicon;
+  lexicon.SetTurkishSpellers([&speller] { return std::vector<TurkishSpeller*>{speller.get()}; });
+  ASSERT_TRUE(lexicon.Build(eng_tur, {}).ok());
+  ExpectWellFormed(lexicon);
+  using Record_ = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "goose"), (Record_{{"kaz yavrusu", 0}}));
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "wolf"), (Record_{{"wolves kurt", 0}}));
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "bullet"), (Record_{{Turkish("kurşun"), 0}, {Turkish("dumdum kurşunu"), 0}}));
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "amortize").size(), 2u);
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "golf").size(), 4u);
+  EXPECT_EQ(lexicon.stats().Count(Drop::kEnglishOpening), 1);
+}
+
 }  // namespace
 }  // namespace quillon
