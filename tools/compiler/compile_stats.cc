@@ -58,6 +58,7 @@ const char* FixName(Fix fix) {
     case Fix::kVerbsSplit: return "run-together verbs split";
     case Fix::kMisreadCapitalI: return "misread capital I mended";
     case Fix::kSynonymsSplit: return "run-together synonyms split";
+    case Fix::kTurkishEndingGivenBack: return "Turkish word given back from a head";
     case Fix::kDiacriticRestored: return "recurring typo corrected";
     case Fix::kTypoCorrected: return "typo corrected";
     case Fix::kTypoLeft: return "typo left (no single candidate)";

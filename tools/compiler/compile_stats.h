@@ -63,6 +63,7 @@ enum class Fix {
   kCaseVariantMerged,   // a Turkish text spelt as its case variant that the sources use more ("Merhaba")
   kVerbsSplit,          // two Turkish verbs run together ("kör etmek körleştirmek") made two
   kMisreadCapitalI,     // a small l the scan read as a capital I ("öIçü", "Iokanta")
+  kTurkishEndingGivenBack,  // a sub-entry head's last word that is Turkish, back to the Turkish ("her nasılsa")
   kSynonymsSplit,       // two Turkish synonyms without their comma ("bayrak sancak") made two
   kDiacriticRestored,   // a recurring word that lost a diacritic ("buyük", "gecirmek"), mended
   kTypoCorrected,       // a scanning typo with exactly one correct word one letter away

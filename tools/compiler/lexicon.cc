@@ -16,6 +16,7 @@
 #include "engine/record_file.h"
 #include "tools/compiler/diacritic_typos.h"
 #include "tools/compiler/entry_parser.h"
+#include "tools/compiler/head_ending.h"
 #include "tools/compiler/synonym_split.h"
 #include "tools/compiler/text_repair.h"
 #include "tools/compiler/transliterate.h"
@@ -446,6 +447,16 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
     std::vector<std::string*> texts;
     texts.reserve(from_eng_tur.size());
     for (SourcePair& p : from_eng_tur) texts.push_back(&p.turkish);
+    const std::unordered_set<std::string> stems = ReadEnglishStems(english_dic_);
+    std::string previous;  // the head of the pair before, as parsed
+    for (SourcePair& p : from_eng_tur) {
+      if (headwords[kEnglish].count(p.english) > 0) continue;  // a source headword stays as written
+      const bool first = p.english != previous;
+      previous = p.english;
+      if (GiveBackTurkishEnding(&p.english, &p.turkish, first, stems, spellers.front()) && first) {
+        stats_.Add(Fix::kTurkishEndingGivenBack);
+      }
+    }
     MendLostDiacritics(texts, spellers.front(), &english_words, &stats_);
     CorrectTypos(texts, spellers, &english_words, &stats_);
     const std::unordered_set<std::string> typos = FindScanningTypos(texts, spellers.front(), &english_words);

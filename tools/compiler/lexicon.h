@@ -53,6 +53,7 @@
 
 #include "engine/status.h"
 #include "tools/compiler/compile_stats.h"
+#include "tools/compiler/head_ending.h"
 #include "tools/compiler/dictd_reader.h"
 
 namespace quillon {
@@ -107,6 +108,10 @@ class Lexicon {
   void SetTurkishSpellers(std::function<std::vector<class TurkishSpeller*>()> spellers) {
     spellers_ = std::move(spellers);
   }
+  // The Hunspell .dic of English stems that tells a sub-entry head's last
+  // word from Turkish (head_ending.h); used with the spellers. Missing: no
+  // word is given back.
+  void SetEnglishWordList(std::string dic) { english_dic_ = std::move(dic); }
   const CompileStats& stats() const { return stats_; }
 
  private:
@@ -115,6 +120,7 @@ class Lexicon {
   size_t examples_ = 0;
   std::function<std::vector<TurkishSpeller*>()> spellers_;
   std::vector<std::pair<std::string, std::string>> supplement_;
+  std::string english_dic_ = kDefaultEnglishDic;
 };
 
 }  // namespace quillon
