@@ -829,6 +829,9 @@ void EntryParser::AddItem(std::string_view item, Sense* sense, uint8_t entry_tag
     stats_->Add(Fix::kGrammarNoteRemoved);  // "(çoğ.) -es": the plural ending
     return;
   }
+  if (language_ == HeadwordLanguage::kEnglish && !text.empty() && text[0] == '-') {
+    text = StripForeignEnding(text);  // behind a label: "(çoğ.) -men) arabacı", "ing. -ise  ..."
+  }
   const bool too_many = word_count > kMaxWords;
   if (too_many || text.size() > kMaxTranslationBytes) {
     std::replace(text.begin(), text.end(), kDecimalComma, ',');

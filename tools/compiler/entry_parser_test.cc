@@ -72,6 +72,10 @@ const Case kEnglishCases[] = {
      "jingo /x/\n1. -goes ulusçuluk taraftarı, -den başka, -e karşı\n",
      {"jingo"},
      {{"ulusçuluk taraftarı", 0}, {"-den başka", 0}, {"-e karşı", 0}}},
+    {"an English ending behind a label goes too",
+     "coachman /x/\n1. (çoğ.) -men) arabacı\n2. ing. -ise  kamulaştırmak\n",
+     {"coachman"},
+     {{"arabacı", kNumberPlural << 5}, {"kamulaştırmak", V}}},
     {"a sense that opens with a sub-entry gives the sub-entries",
      "absolute /ˈabsəlˌuːt/\n1. mutlak\n5. absolute  ceiling (hav.) azami yükseliş haddi absolute pitch (müz.) x\n",
      {"absolute"},
@@ -262,10 +266,10 @@ TEST(EntryParserTest, CountsWhatItDropsByReason) {
   for (const auto& [reason, count] : drops) EXPECT_EQ(stats.Count(reason), count) << DropName(reason);
   const std::pair<Fix, int64_t> fixes[] = {
       {Fix::kInflectionNote, 6}, {Fix::kLongGloss, 1},       {Fix::kHomographNumber, 1},
-      {Fix::kStrayParenthesis, 3}, {Fix::kGluedLabelJoined, 6}, {Fix::kMojibake, 3},
+      {Fix::kStrayParenthesis, 4}, {Fix::kGluedLabelJoined, 6}, {Fix::kMojibake, 3},
   };
   for (const auto& [fix, count] : fixes) EXPECT_EQ(stats.Count(fix), count) << FixName(fix);
-  EXPECT_EQ(stats.Count(Fix::kPronunciation), 31);  // every case but "o/d"
+  EXPECT_EQ(stats.Count(Fix::kPronunciation), 32);  // every case but "o/d"
   EXPECT_EQ(stats.Count(Fix::kColonSpace), 1);
 }
 
