@@ -300,8 +300,9 @@ bool HoldsTypo(const std::string& text, const std::unordered_set<std::string>& t
 // Whether text opens with an English word that the speller rejects, before
 // a Turkish word it knows: the end of a sub-entry's head, or an inflected
 // form, run into the Turkish ("moss kurdayay" under club, "geese kaz"). A
-// word the Turkish of the data uses three times or more is a loanword
-// ("lord payesi", "nil rengi"), and so is one before a Turkish verb of its
+// word the Turkish of the data uses twice or more after another word is a
+// loanword ("bir çeşit golf oyunu"; heads run into the Turkish put many an
+// English word first), and so is one before a Turkish verb of its
 // own ("amortize etmek") or a noun with a possessive ending ("dumdum
 // kurşunu", "aerosol bombası"; "elves peri" stays too).
 bool OpensInEnglish(const std::string& text, const WordSet& english_words, const std::map<std::string, int>& uses,
@@ -316,7 +317,7 @@ bool OpensInEnglish(const std::string& text, const WordSet& english_words, const
   while (end < text.size() && text[end] != ' ' && text[end] != ',' && text[end] != '(') ++end;
   const std::string second = text.substr(space + 1, end - space - 1);
   const auto used = uses.find(first);
-  if (used != uses.end() && used->second >= 3) return false;
+  if (used != uses.end() && used->second >= 2) return false;
   for (const char* verb : {"etmek", "edilmek", "olmak", "yapmak"}) {
     if (second == verb) return false;
   }
@@ -460,9 +461,11 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
     MendLostDiacritics(texts, spellers.front(), &english_words, &stats_);
     CorrectTypos(texts, spellers, &english_words, &stats_);
     const std::unordered_set<std::string> typos = FindScanningTypos(texts, spellers.front(), &english_words);
-    std::map<std::string, int> uses;  // how often each word is in the Turkish
+    std::map<std::string, int> uses;  // how often each word is in the Turkish after its first word
     for (const std::string* text : texts) {
-      ForEachLetterRun(*text, [&](size_t at, size_t n) { ++uses[text->substr(at, n)]; });
+      ForEachLetterRun(*text, [&](size_t at, size_t n) {
+        if (at > 0) ++uses[text->substr(at, n)];
+      });
     }
     texts.clear();  // the drops below move the texts
     DropFaultyTranslations([&typos](const std::string& text) { return HoldsTypo(text, typos); },

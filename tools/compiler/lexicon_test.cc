@@ -313,7 +313,8 @@ TEST(LexiconTest, TranslationsOpeningWithAnEnglishWordGoWhenTheHeadwordKeepsAnot
       {"wolf", "wolf /x/\n1. wolves kurt\n"},                       // its only translation stays
       {"bullet", "bullet /x/\n1. kurşun, dumdum kurşunu\n"},        // a noun with a possessive ending
       {"amortize", "amortize /x/\n1. amortize etmek, itfa etmek\n"},  // a verb of its own
-      {"golf", "golf /x/\n1. golf, golf sahası, golf topu, golf oynamak\n"},  // a loanword the data uses
+      {"golf", "golf /x/\n1. golf, golf oynamak\n"},  // a loanword the data uses after other words
+      {"putter", "putter /x/\n1. kısa golf sopası, bir golf sopası\n"},
   };
   Lexicon lexicon;
   lexicon.SetTurkishSpellers([&speller] { return std::vector<TurkishSpeller*>{speller.get()}; });
@@ -324,7 +325,7 @@ TEST(LexiconTest, TranslationsOpeningWithAnEnglishWordGoWhenTheHeadwordKeepsAnot
   EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "wolf"), (Record_{{"wolves kurt", 0}}));
   EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "bullet"), (Record_{{Turkish("kurşun"), 0}, {Turkish("dumdum kurşunu"), 0}}));
   EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "amortize").size(), 2u);
-  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "golf").size(), 4u);
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "golf"), (Record_{{"golf", 0}, {"golf oynamak", V}}));
   EXPECT_EQ(lexicon.stats().Count(Drop::kEnglishOpening), 1);
 }
 
