@@ -310,6 +310,7 @@ bool OpensInEnglish(const std::string& text, const WordSet& english_words, const
   const size_t space = text.find(' ');
   if (space == std::string::npos || space < 3) return false;
   const std::string first = text.substr(0, space);
+  if (first == "one'" || first == "one's") return true;  // "one' hair saçını kıvırmak": never Turkish
   for (const char c : first) {
     if (c < 'a' || c > 'z') return false;
   }
