@@ -27,13 +27,14 @@ std::unordered_map<std::string, int> CountWords(const std::vector<std::string*>&
   return occurrences;
 }
 
+// The small Turkish letters with the circumflexed vowels.
+const char* const kAlphabet[] = {"a", "b", "c", "ç", "d", "e", "f", "g", "ğ", "h", "ı", "i", "j", "k", "l", "m",
+                                 "n", "o", "ö", "p", "r", "s", "ş", "t", "u", "ü", "v", "y", "z", "â", "î", "û"};
+
 // True when one character of word left out, added or changed gives a word
 // the speller knows and the data uses kDiacriticMajority times or more.
 bool NearCommonWord(const std::string& word, const std::unordered_map<std::string, int>& occurrences,
                     TurkishSpeller* speller) {
-  static const char* const kAlphabet[] = {"a", "b", "c", "ç", "d", "e", "f", "g", "ğ", "h", "ı", "i",
-                                          "j", "k", "l", "m", "n", "o", "ö", "p", "r", "s", "ş", "t",
-                                          "u", "ü", "v", "y", "z", "â", "î", "û"};
   const auto common = [&](const std::string& variant) {
     const auto it = occurrences.find(variant);
     return it != occurrences.end() && it->second >= kDiacriticMajority && speller->Knows(variant);
@@ -117,6 +118,37 @@ void MendLostDiacritics(const std::vector<std::string*>& texts, TurkishSpeller* 
     corrections.emplace(word, found);
   }
   stats->Add(Fix::kDiacriticRestored, static_cast<int64_t>(ReplaceWords(texts, corrections)));
+}
+
+void MendDigitOne(const std::vector<std::string*>& texts, TurkishSpeller* speller, CompileStats* stats) {
+  int64_t mended = 0;
+  for (std::string* text : texts) {
+    for (size_t at = text->find('1'); at != std::string::npos; at = text->find('1', at + 1)) {
+      if (at == 0 || at + 1 >= text->size() || !IsLetterByte((*text)[at - 1]) || !IsLetterByte((*text)[at + 1])) {
+        continue;
+      }
+      size_t begin = at, end = at + 1;
+      while (begin > 0 && IsLetterByte((*text)[begin - 1])) --begin;
+      while (end < text->size() && IsLetterByte((*text)[end])) ++end;
+      if ((begin > 0 && (*text)[begin - 1] >= '0' && (*text)[begin - 1] <= '9') ||
+          (end < text->size() && (*text)[end] >= '0' && (*text)[end] <= '9')) {
+        continue;  // a figure: "2a1b"
+      }
+      const std::string head = text->substr(begin, at - begin), tail = text->substr(at + 1, end - at - 1);
+      std::string found;
+      int candidates = 0;
+      for (const char* letter : kAlphabet) {
+        if (speller->Knows(head + letter + tail)) {
+          found = letter;
+          ++candidates;
+        }
+      }
+      if (candidates != 1) continue;
+      text->replace(at, 1, found);
+      ++mended;
+    }
+  }
+  stats->Add(Fix::kTypoCorrected, mended);
 }
 
 }  // namespace quillon

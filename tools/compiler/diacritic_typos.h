@@ -49,6 +49,13 @@ void MendLostDiacritics(const std::vector<std::string*>& texts, TurkishSpeller* 
 std::unordered_set<std::string> FindScanningTypos(const std::vector<std::string*>& texts, TurkishSpeller* speller,
                                                   const std::unordered_set<std::string>* foreign);
 
+// Mends a figure 1 that the scan read for a letter inside a Turkish word
+// ("baş1ık", "sağ1amak", "parı1damak"): the word becomes the one word the
+// speller knows with a letter in its place, when there is exactly one.
+// Counted as "typo corrected".
+// REQUIRES: speller != nullptr, stats != nullptr.
+void MendDigitOne(const std::vector<std::string*>& texts, TurkishSpeller* speller, CompileStats* stats);
+
 }  // namespace quillon
 
 #endif  // QUILLON_TOOLS_COMPILER_DIACRITIC_TYPOS_H_

@@ -105,5 +105,30 @@ TEST(ScanningTyposTest, WordsOnceInAPhraseOneLetterFromAFrequentWord) {
   EXPECT_EQ(typos, expected);
 }
 
+TEST(DigitOneTest, AFigureOneInsideAWordIsTheOneLetterThatMakesAWord) {
+  const std::unique_ptr<TurkishSpeller> speller =
+      testing_dictd::OpenSpeller({"başlık", "sağlamak", "kal", "kel", "kol"});
+#ifndef QUILLON_HAVE_HUNSPELL
+  GTEST_SKIP() << "built without libhunspell: nothing is mended";
+#endif
+  ASSERT_NE(speller, nullptr);
+  const std::pair<const char*, const char*> kCases[] = {
+      {"baş1ık geçirmek", "başlık geçirmek"},
+      {"sağ1amak, baş1ık", "sağlamak, başlık"},
+      {"k1l", "k1l"},              // kal, kel, kol: no single word
+      {"1a bölümü", "1a bölümü"},  // a figure, no letter before it
+      {"2a1b", "2a1b"},            // a figure among letters
+      {"zzz1zzz", "zzz1zzz"},      // no known word
+  };
+  std::vector<std::string> texts;
+  for (const auto& c : kCases) texts.push_back(c.first);
+  std::vector<std::string*> pointers;
+  for (std::string& t : texts) pointers.push_back(&t);
+  CompileStats stats;
+  MendDigitOne(pointers, speller.get(), &stats);
+  for (size_t i = 0; i < texts.size(); ++i) EXPECT_EQ(texts[i], kCases[i].second) << kCases[i].first;
+  EXPECT_EQ(stats.Count(Fix::kTypoCorrected), 3);
+}
+
 }  // namespace
 }  // namespace quillon

@@ -459,6 +459,7 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
         stats_.Add(Fix::kTurkishEndingGivenBack);
       }
     }
+    MendDigitOne(texts, spellers.front(), &stats_);
     MendLostDiacritics(texts, spellers.front(), &english_words, &stats_);
     CorrectTypos(texts, spellers, &english_words, &stats_);
     const std::unordered_set<std::string> typos = FindScanningTypos(texts, spellers.front(), &english_words);
