@@ -308,9 +308,9 @@ bool HoldsTypo(const std::string& text, const std::unordered_set<std::string>& t
 bool OpensInEnglish(const std::string& text, const WordSet& english_words, const std::map<std::string, int>& uses,
                     TurkishSpeller* speller) {
   const size_t space = text.find(' ');
-  if (space == std::string::npos || space < 3) return false;
   const std::string first = text.substr(0, space);
   if (first == "one'" || first == "one's") return true;  // "one' hair saçını kıvırmak": never Turkish
+  if (space == std::string::npos || space < 3) return false;
   for (const char c : first) {
     if (c < 'a' || c > 'z') return false;
   }

@@ -310,7 +310,7 @@ TEST(LexiconTest, TranslationsOpeningWithAnEnglishWordGoWhenTheHeadwordKeepsAnot
       {"wolves", "wolves /x/\n1. kurtlar\n"},
       {"dumdum", "dumdum /x/\n1. yumuşak uçlu\n"},
       {"goose", "goose /x/\n1. geese kaz, kaz yavrusu\n"},          // a plural run into the Turkish
-      {"curl", "curl /x/\n1. kıvırmak, one' hair saçını kıvırmak\n"},  // an English possessive
+      {"curl", "curl /x/\n1. kıvırmak, one' hair saçını kıvırmak, one'\n"},  // an English possessive
       {"wolf", "wolf /x/\n1. wolves kurt\n"},                       // its only translation stays
       {"bullet", "bullet /x/\n1. kurşun, dumdum kurşunu\n"},        // a noun with a possessive ending
       {"amortize", "amortize /x/\n1. amortize etmek, itfa etmek\n"},  // a verb of its own
@@ -328,7 +328,7 @@ TEST(LexiconTest, TranslationsOpeningWithAnEnglishWordGoWhenTheHeadwordKeepsAnot
   EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "amortize").size(), 2u);
   EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "golf"), (Record_{{"golf", 0}, {"golf oynamak", V}}));
   EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "curl"), (Record_{{Turkish("kıvırmak"), V}}));
-  EXPECT_EQ(lexicon.stats().Count(Drop::kEnglishOpening), 2);
+  EXPECT_EQ(lexicon.stats().Count(Drop::kEnglishOpening), 3);
 }
 
 }  // namespace
