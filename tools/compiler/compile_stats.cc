@@ -24,6 +24,8 @@ const char* DropName(Drop reason) {
     case Drop::kNoTranslations: return "no translations";
     case Drop::kHeadwordTooLong: return "headword too long";
     case Drop::kRecordFull: return "record full";
+    case Drop::kScanningTypo: return "typo no rule mends";
+    case Drop::kEnglishOpening: return "English word opens the Turkish";
     case Drop::kCount: break;
   }
   return "?";
@@ -54,6 +56,10 @@ const char* FixName(Fix fix) {
     case Fix::kGrammarNoteRemoved: return "grammar note removed";
     case Fix::kCaseVariantMerged: return "Turkish case variant merged";
     case Fix::kVerbsSplit: return "run-together verbs split";
+    case Fix::kMisreadCapitalI: return "misread capital I mended";
+    case Fix::kSynonymsSplit: return "run-together synonyms split";
+    case Fix::kTurkishEndingGivenBack: return "Turkish word given back from a head";
+    case Fix::kDiacriticRestored: return "recurring typo corrected";
     case Fix::kTypoCorrected: return "typo corrected";
     case Fix::kTypoLeft: return "typo left (no single candidate)";
     case Fix::kCount: break;

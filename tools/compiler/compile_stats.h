@@ -32,6 +32,8 @@ enum class Drop {
   kNoTranslations,         // a headword whose entries gave no translation at all
   kHeadwordTooLong,        // a text longer than a headword index can hold
   kRecordFull,             // a translation beyond what one record or its text area holds
+  kScanningTypo,           // a translation with a typo no rule may mend, whose headword keeps another
+  kEnglishOpening,         // a translation opening with an English word, whose headword keeps another
   kCount
 };
 
@@ -60,6 +62,10 @@ enum class Fix {
   kGrammarNoteRemoved,  // "-es [PL]", "(shone, (eski) shined)": grammar, not a translation
   kCaseVariantMerged,   // a Turkish text spelt as its case variant that the sources use more ("Merhaba")
   kVerbsSplit,          // two Turkish verbs run together ("kör etmek körleştirmek") made two
+  kMisreadCapitalI,     // a small l the scan read as a capital I ("öIçü", "Iokanta")
+  kTurkishEndingGivenBack,  // a sub-entry head's last word that is Turkish, back to the Turkish ("her nasılsa")
+  kSynonymsSplit,       // two Turkish synonyms without their comma ("bayrak sancak") made two
+  kDiacriticRestored,   // a recurring word that lost a diacritic ("buyük", "gecirmek"), mended
   kTypoCorrected,       // a scanning typo with exactly one correct word one letter away
   kTypoLeft,            // a word the spelling dictionary rejects, left as it is (no single candidate)
   kCount

@@ -161,6 +161,55 @@ bool IsFunctionWord(std::string_view w) {
   return false;
 }
 
+// "on veya upon ile güvenmek" -> "güvenmek (on/upon ile)": the English
+// prepositions a Turkish verb takes, written before it, become the gloss
+// the data writes after it elsewhere ("çıkmak (from ile)"). Unchanged when
+// the item does not open with one.
+std::string MovePrepositionNote(const std::string& item) {
+  static const char* const kPrepositions[] = {"with", "up", "of", "out", "to", "from", "on", "for", "at", "in",
+                                              "after", "against", "upon", "into", "over", "about", "by",
+                                              "off", "away", "down", "through", "under"};
+  const std::string trimmed = CollapseSpaces(item);
+  const std::vector<std::string_view> words = SplitWords(trimmed);
+  size_t i = 0;
+  while (i < words.size()) {
+    bool preposition = false;
+    for (const char* p : kPrepositions) preposition = preposition || words[i] == p;
+    if (!preposition) return item;
+    ++i;
+    if (i < words.size() && (words[i] == "veya" || words[i] == "or")) {
+      ++i;
+      continue;
+    }
+    break;
+  }
+  if (i == 0 || i + 1 >= words.size() || words[i] != "ile") return item;
+  // "on ile yirmi arası", "at ile gitmek": Turkish words too (ten, horse, lair).
+  if (i == 1 && (words[0] == "on" || words[0] == "at" || words[0] == "in")) return item;
+  std::string note;
+  for (size_t w = 0; w < i; ++w) {
+    if (words[w] != "veya" && words[w] != "or") note += (note.empty() ? "" : "/") + std::string(words[w]);
+  }
+  const size_t rest = words[i + 1].data() - trimmed.data();
+  return trimmed.substr(rest) + " (" + note + " ile)";  // "(against/on ile)": a gloss, not an inflection note
+}
+
+// True for the Turkish suffixes a text may open with ("-den başka",
+// "-e karşı"); any other "-xx" before Turkish words is an English or Latin
+// ending ("-goes ulusçuluk", "-ae maden cürufu").
+bool IsTurkishSuffix(std::string_view s) {
+  static const char* const kSuffixes[] = {
+      "a",   "e",   "ı",   "i",   "u",   "ü",   "ya",  "ye",  "yı",  "yi",  "yu",  "yü",  "na",  "ne",  "nı",
+      "ni",  "nu",  "nü",  "da",  "de",  "ta",  "te",  "dan", "den", "tan", "ten", "la",  "le",  "ca",  "ce",
+      "ça",  "çe",  "cı",  "ci",  "cu",  "cü",  "çı",  "çi",  "çu",  "çü",  "lı",  "li",  "lu",  "lü",  "lık",
+      "lik", "luk", "lük", "sız", "siz", "suz", "süz", "ın",  "in",  "un",  "ün",  "nın", "nin", "nun", "nün",
+      "lar", "ler", "ki",  "ma",  "me",  "mak", "mek", "dır", "dir", "dur", "dür", "sı",  "si",  "su",  "sü"};
+  for (const char* suffix : kSuffixes) {
+    if (s == suffix) return true;
+  }
+  return false;
+}
+
 // A sentence of a sense, and whether a double space opened it.
 struct Sentence {
   std::string_view text;
@@ -278,6 +327,7 @@ ParsedEntry EntryParser::Parse(std::string_view index_headword, std::string_view
   std::vector<ParsedTranslation> all;
   held_.clear();
   see_also_.clear();
+  headword_ = entry.headwords[0];
   for (size_t i = 1; i < lines.size(); ++i) ParseSense(StripSenseNumber(lines[i]), stem, entry_tag, &all);
   // A long definition is kept when the entry has nothing shorter ("ginkgo").
   const bool has_own =
@@ -368,7 +418,12 @@ void EntryParser::ParseSentence(std::string_view sentence, const std::string& st
     }
     joined.emplace_back(item);
   }
-  for (const std::string& item : joined) {
+  for (std::string& item : joined) {
+    if (language_ == HeadwordLanguage::kEnglish) {
+      std::string moved = MovePrepositionNote(item);
+      if (moved != item) stats_->Add(Fix::kLabelMoved);
+      item = StripForeignEnding(moved);
+    }
     for (const std::string& part : SplitRunTogetherVerbs(item, stats_)) AddItem(part, sense, entry_tag, headword, out);
   }
   if (rest.empty()) return;
@@ -377,9 +432,39 @@ void EntryParser::ParseSentence(std::string_view sentence, const std::string& st
   stats_->Add(Drop::kSubEntry, rest);
 }
 
+std::string EntryParser::StripForeignEnding(const std::string& item) {
+  const std::string trimmed = CollapseSpaces(item);
+  const std::vector<std::string_view> words = SplitWords(trimmed);
+  if (words.size() < 2 || words[0].size() < 2 || words[0][0] != '-' || !IsAscii(words[0]) ||
+      IsTurkishSuffix(words[0].substr(1)) || !IsLetterByte(words[1][0])) {
+    return item;
+  }
+  stats_->Add(Fix::kGrammarNoteRemoved);  // "-goes ulusçuluk duygularını ..."
+  return trimmed.substr(words[1].data() - trimmed.data());
+}
+
 bool EntryParser::IsEnglishWord(std::string_view word) const {
   if (word.empty() || !IsAscii(word) || context_.english_words == nullptr) return false;
   return context_.english_words->count(AsciiLower(word)) > 0;
+}
+
+bool EntryParser::IsEnglishForm(std::string_view word) const {
+  if (IsEnglishWord(word)) return true;
+  // The stem keeps four letters for -s and -es: a Turkish word may end in
+  // an English word of three and an s ("ters", "pars").
+  static const struct {
+    const char* ending;
+    const char* stem_end;
+    size_t min_stem;
+  } kForms[] = {{"ies", "y", 3}, {"es", "", 4}, {"s", "", 4}, {"ing", "", 3}, {"ing", "e", 3},
+                {"ed", "", 3},   {"ed", "e", 3}, {"ied", "y", 3}};
+  for (const auto& f : kForms) {
+    if (!EndsWith(word, f.ending)) continue;
+    std::string stem(word.substr(0, word.size() - std::char_traits<char>::length(f.ending)));
+    stem += f.stem_end;
+    if (stem.size() >= f.min_stem && IsEnglishWord(stem)) return true;
+  }
+  return false;
 }
 
 bool EntryParser::TakeSubEntry(std::string_view text, const std::string& stem, std::vector<ParsedTranslation>* out,
@@ -401,7 +486,7 @@ bool EntryParser::TakeSubEntry(std::string_view text, const std::string& stem, s
                          lower.find_first_not_of("abcdefghijklmnopqrstuvwxyz-") == std::string::npos;
     const bool stemmed = letters && !stem.empty() && StartsWith(lower, stem);
     const bool small_word = lower.size() <= 2 && !IsFunctionWord(lower);  // "lukewarmness il ılıklık"
-    if (!letters || small_word || !(stemmed || IsEnglishWord(word) || IsFunctionWord(AsciiLower(word)))) break;
+    if (!letters || small_word || !(stemmed || IsEnglishForm(word) || IsFunctionWord(AsciiLower(word)))) break;
     if (end < text.size() && text[end] == '(') return false;  // "stalactic(al)"
     head += (head.empty() ? "" : " ") + (stemmed ? plain : word);
     ++words;
@@ -519,6 +604,23 @@ std::string EntryParser::CutSubEntry(std::string_view sentence, const std::strin
   return std::string(sentence);
 }
 
+bool EntryParser::IsPastForm(std::string_view gloss, std::string_view verb) const {
+  // "(wept)" under weep, "(stuck)" under unstick, "(slept)" under oversleep.
+  if (gloss.size() < 3 || gloss.find_first_not_of("abcdefghijklmnopqrstuvwxyz") != std::string_view::npos ||
+      !IsEnglishWord(gloss)) {
+    return false;
+  }
+  const std::vector<std::string_view> words = SplitWords(verb);
+  if (words.empty()) return false;
+  const std::string last = AsciiLower(words.back());
+  if (!last.empty() && last[0] == gloss[0]) return true;
+  for (const char* prefix : {"un", "over", "up", "inter", "en", "out", "re", "mis", "under", "with", "be", "fore"}) {
+    const std::string_view p(prefix);
+    if (StartsWith(last, p) && last.size() > p.size() + 2 && last[p.size()] == gloss[0]) return true;
+  }
+  return false;
+}
+
 bool EntryParser::IsInflectionNote(std::string_view content_in, uint8_t* hint) const {
   // "(shone, (eski) shined)": the labels inside say nothing of the forms.
   std::string content;
@@ -568,6 +670,14 @@ void EntryParser::AddItem(std::string_view item, Sense* sense, uint8_t entry_tag
   while (first_word < tokens.size() && tokens[first_word].group) ++first_word;
   const bool has_words = first_word < tokens.size();
 
+  // A Turkish verb: a past form before or after it is an inflection note ("(wept)  ağlamak").
+  std::string plain_words;
+  for (const Token& t : tokens) {
+    if (!t.group) plain_words += (plain_words.empty() ? "" : " ") + t.text;
+  }
+  const bool past_form_may_follow = language_ == HeadwordLanguage::kEnglish && IsTurkishInfinitive(plain_words);
+  const std::string& verb = headword.empty() ? headword_ : headword;
+
   // Leading groups: the sense's when nothing has come before them, else the item's.
   std::vector<std::string> qualifiers;
   uint8_t pos = 0, gender_number = 0;
@@ -589,7 +699,7 @@ void EntryParser::AddItem(std::string_view item, Sense* sense, uint8_t entry_tag
       if (IsNaturalHistoryLabel(*label)) (for_sense ? sense->natural_history : natural_history) = true;
     } else {
       uint8_t hint = 0;
-      if (IsInflectionNote(content, &hint)) {
+      if (IsInflectionNote(content, &hint) || (past_form_may_follow && IsPastForm(content, verb))) {
         stats_->Add(Fix::kInflectionNote);
         if (hint != 0) sense->hint_pos = hint;
       } else if (static_cast<int>(SplitWords(content).size()) > kMaxGlossWords) {
@@ -635,7 +745,8 @@ void EntryParser::AddItem(std::string_view item, Sense* sense, uint8_t entry_tag
     } else if (IsInflectionNote(token.text, &hint) ||
                (language_ == HeadwordLanguage::kEnglish && IsTurkishInfinitive(words) && IsAscii(token.text) &&
                 token.text.find(',') != std::string::npos &&
-                token.text.find_first_not_of("abcdefghijklmnopqrstuvwxyz, '-().") == std::string::npos)) {
+                token.text.find_first_not_of("abcdefghijklmnopqrstuvwxyz, '-().") == std::string::npos) ||
+               (past_form_may_follow && IsPastForm(token.text, verb))) {
       stats_->Add(Fix::kInflectionNote);  // "parlamak (shone, (eski) shined)"
     } else if (EndsWith(token.text, ".") && token.text.find(' ') == std::string::npos && i + 1 < tokens.size() &&
                !tokens[i + 1].group) {
@@ -717,6 +828,9 @@ void EntryParser::AddItem(std::string_view item, Sense* sense, uint8_t entry_tag
       IsAscii(words)) {
     stats_->Add(Fix::kGrammarNoteRemoved);  // "(çoğ.) -es": the plural ending
     return;
+  }
+  if (language_ == HeadwordLanguage::kEnglish && !text.empty() && text[0] == '-') {
+    text = StripForeignEnding(text);  // behind a label: "(çoğ.) -men) arabacı", "ing. -ise  ..."
   }
   const bool too_many = word_count > kMaxWords;
   if (too_many || text.size() > kMaxTranslationBytes) {

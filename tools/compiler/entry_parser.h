@@ -104,7 +104,18 @@ class EntryParser {
   bool TakeSubEntry(std::string_view text, const std::string& stem, std::vector<ParsedTranslation>* out,
                     int depth, bool also_own = false);
   bool IsEnglishWord(std::string_view word) const;
+  // "-goes ulusçuluk ..." -> "ulusçuluk ...": an English or Latin ending
+  // (no Turkish suffix such as "-den" or "-e") before the Turkish, counted.
+  std::string StripForeignEnding(const std::string& item);
+  // An English word or a plural or -ing/-ed form of one ("jewels", "tools",
+  // "utilities", "poisoning"): the words of a phrase's head ("crown jewels").
+  bool IsEnglishForm(std::string_view word) const;
   bool IsInflectionNote(std::string_view content, uint8_t* hint) const;
+  // True when gloss, written after a Turkish verb, is an English word that
+  // starts like verb (an English headword) or like verb without a prefix
+  // such as un- or over-: a past form alone, an inflection note all the
+  // same ("burup sıkmak (wrung)" under wring, "çıkmak (stuck)" under unstick).
+  bool IsPastForm(std::string_view gloss, std::string_view verb) const;
   void AddItem(std::string_view item, Sense* sense, uint8_t entry_tag, const std::string& headword,
                std::vector<ParsedTranslation>* out);
 
@@ -115,6 +126,7 @@ class EntryParser {
   // all it has, and the headwords it refers to.
   std::vector<std::pair<Drop, ParsedTranslation>> held_;
   std::vector<std::string> see_also_;
+  std::string headword_;  // the entry's first headword
 };
 
 }  // namespace quillon

@@ -28,7 +28,8 @@ Translations Flatten(const ParsedEntry& e) {
 const WordSet kEnglishWords = {"mountain", "run",     "ran",     "go",       "went",  "gone",  "better", "best",
                                "lead",     "led",     "absolute", "ceiling", "pitch", "alkanet", "abatement",
                                "polish",   "off",     "broke",   "loose",    "throw", "dogs",  "bank",   "film",
-                               "program",  "appropriately", "course", "events", "allah"};
+                               "program",  "appropriately", "course", "events", "allah", "jewel", "tool", "utility",
+                               "poison", "ter", "wept", "stuck", "top"};
 const WordSet kVocabulary = {"kısa", "eden", "bakteri"};
 
 struct Case {
@@ -49,6 +50,32 @@ const Case kEnglishCases[] = {
      {"abate"},
      {{"azaltmak", V}, {"hükmü kalmamak", V}, {"abatement => azaltma", 0}, {"abatement => azaltılma", 0},
       {"abatement => azalış", 0}}},
+    {"a phrase's head takes plurals and -ing forms of English words",
+     "crown /x/\n1. taç. crown jewels saray mücevherleri. crown utilities umumi hizmet. crown poisoning kan "
+     "zehirlenmesi. crown ters yüz. crown ters\n",
+     {"crown"},
+     {{"taç", 0}, {"crown jewels => saray mücevherleri", 0}, {"crown utilities => umumi hizmet", 0},
+      {"crown poisoning => kan zehirlenmesi", 0}, {"crown => ters yüz", 0}, {"crown => ters", 0}}},
+    {"a past form after a Turkish verb is an inflection note; another English gloss is kept",
+     "weep /x/\n1. ağlamak (wept), ateş etmek (top), kaçmak (at)\n",
+     {"weep"},
+     {{"ağlamak", V}, {"ateş etmek (top)", V}, {"kaçmak (at)", V}}},
+    {"a past form may start like the verb without its prefix",
+     "unstick /x/\n1. çıkmak (stuck)\n2. (stuck)  açılmak\n",
+     {"unstick"},
+     {{"çıkmak", V}, {"açılmak", V}}},
+    {"prepositions a verb takes, written before it, go after it",
+     "depend /x/\n1. from ile asılmak, against veya on ile ihbar etmek, on ile yirmi arası\n",
+     {"depend"},
+     {{"asılmak (from ile)", V}, {"ihbar etmek (against/on ile)", V}, {"on ile yirmi arası", 0}}},
+    {"an English or Latin ending before the Turkish goes, a Turkish suffix stays",
+     "jingo /x/\n1. -goes ulusçuluk taraftarı, -den başka, -e karşı\n",
+     {"jingo"},
+     {{"ulusçuluk taraftarı", 0}, {"-den başka", 0}, {"-e karşı", 0}}},
+    {"an English ending behind a label goes too",
+     "coachman /x/\n1. (çoğ.) -men) arabacı\n2. ing. -ise  kamulaştırmak\n",
+     {"coachman"},
+     {{"arabacı", kNumberPlural << 5}, {"kamulaştırmak", V}}},
     {"a sense that opens with a sub-entry gives the sub-entries",
      "absolute /ˈabsəlˌuːt/\n1. mutlak\n5. absolute  ceiling (hav.) azami yükseliş haddi absolute pitch (müz.) x\n",
      {"absolute"},
@@ -238,11 +265,11 @@ TEST(EntryParserTest, CountsWhatItDropsByReason) {
   };
   for (const auto& [reason, count] : drops) EXPECT_EQ(stats.Count(reason), count) << DropName(reason);
   const std::pair<Fix, int64_t> fixes[] = {
-      {Fix::kInflectionNote, 3}, {Fix::kLongGloss, 1},       {Fix::kHomographNumber, 1},
-      {Fix::kStrayParenthesis, 3}, {Fix::kGluedLabelJoined, 6}, {Fix::kMojibake, 3},
+      {Fix::kInflectionNote, 6}, {Fix::kLongGloss, 1},       {Fix::kHomographNumber, 1},
+      {Fix::kStrayParenthesis, 4}, {Fix::kGluedLabelJoined, 6}, {Fix::kMojibake, 3},
   };
   for (const auto& [fix, count] : fixes) EXPECT_EQ(stats.Count(fix), count) << FixName(fix);
-  EXPECT_EQ(stats.Count(Fix::kPronunciation), 26);  // every case but "o/d"
+  EXPECT_EQ(stats.Count(Fix::kPronunciation), 32);  // every case but "o/d"
   EXPECT_EQ(stats.Count(Fix::kColonSpace), 1);
 }
 

@@ -8,12 +8,16 @@
 #include <map>
 #include <set>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "engine/code_page.h"
 #include "engine/dictionary_database.h"
 #include "engine/headword_index.h"
 #include "engine/record_file.h"
+#include "tools/compiler/diacritic_typos.h"
 #include "tools/compiler/entry_parser.h"
+#include "tools/compiler/head_ending.h"
+#include "tools/compiler/synonym_split.h"
 #include "tools/compiler/text_repair.h"
 #include "tools/compiler/transliterate.h"
 #include "tools/compiler/turkish_speller.h"
@@ -277,6 +281,70 @@ std::map<std::string, std::string> MergeTurkishCaseVariants(std::vector<SourcePa
   return chosen;
 }
 
+// Removes the eng-tur pairs whose Turkish has a fault no rule may mend
+// (`faulty`), as long as their English keeps a pair without one in either
+// dictionary; an English headword's only translations stay, faults and all.
+template <typename Faulty>
+void DropFaultyTranslations(Faulty faulty, Drop reason, const std::vector<SourcePair>& tur_eng,
+                            std::vector<SourcePair>* eng_tur, CompileStats* stats) {
+  std::vector<bool> has_fault(eng_tur->size(), false);
+  std::set<std::string> kept_english;  // English with a pair that stays
+  for (const SourcePair& p : tur_eng) kept_english.insert(p.english);
+  for (size_t i = 0; i < eng_tur->size(); ++i) {
+    has_fault[i] = faulty((*eng_tur)[i].turkish);
+    if (!has_fault[i]) kept_english.insert((*eng_tur)[i].english);
+  }
+  std::vector<SourcePair> kept;
+  kept.reserve(eng_tur->size());
+  for (size_t i = 0; i < eng_tur->size(); ++i) {
+    SourcePair& p = (*eng_tur)[i];
+    if (has_fault[i] && kept_english.count(p.english) > 0) {
+      stats->Add(reason, p.turkish);
+      continue;
+    }
+    kept.push_back(std::move(p));
+  }
+  *eng_tur = std::move(kept);
+}
+
+// Whether text holds one of typos ("gürültülü ve neseli").
+bool HoldsTypo(const std::string& text, const std::unordered_set<std::string>& typos) {
+  bool found = false;
+  ForEachLetterRun(text, [&](size_t at, size_t n) { found = found || typos.count(text.substr(at, n)) > 0; });
+  return found;
+}
+
+// Whether text opens with an English word that the speller rejects, before
+// a Turkish word it knows: the end of a sub-entry's head, or an inflected
+// form, run into the Turkish ("moss kurdayay" under club, "geese kaz"). A
+// word the Turkish of the data uses twice or more after another word is a
+// loanword ("bir çeşit golf oyunu"; heads run into the Turkish put many an
+// English word first), and so is one before a Turkish verb of its
+// own ("amortize etmek") or a noun with a possessive ending ("dumdum
+// kurşunu", "aerosol bombası"; "elves peri" stays too).
+bool OpensInEnglish(const std::string& text, const WordSet& english_words, const std::map<std::string, int>& uses,
+                    TurkishSpeller* speller) {
+  const size_t space = text.find(' ');
+  const std::string first = text.substr(0, space);
+  if (first == "one'" || first == "one's") return true;  // "one' hair saçını kıvırmak": never Turkish
+  if (space == std::string::npos || space < 3) return false;
+  for (const char c : first) {
+    if (c < 'a' || c > 'z') return false;
+  }
+  size_t end = space + 1;
+  while (end < text.size() && text[end] != ' ' && text[end] != ',' && text[end] != '(') ++end;
+  const std::string second = text.substr(space + 1, end - space - 1);
+  const auto used = uses.find(first);
+  if (used != uses.end() && used->second >= 2) return false;
+  for (const char* verb : {"etmek", "edilmek", "olmak", "yapmak"}) {
+    if (second == verb) return false;
+  }
+  for (const char* ending : {"ı", "i", "u", "ü"}) {
+    if (EndsWith(second, ending)) return false;
+  }
+  return english_words.count(first) > 0 && !second.empty() && !speller->Knows(first) && speller->Knows(second);
+}
+
 }  // namespace
 
 Status Lexicon::BuildFromFiles(const std::string& eng_tur_index, const std::string& eng_tur_dict,
@@ -389,6 +457,7 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
 
   for (const auto& [english_text, turkish_text] : supplement_) from_tur_eng.push_back({english_text, turkish_text, 0});
 
+  for (SourcePair& p : from_eng_tur) p.turkish = MendMisreadCapitalI(p.turkish, vocabulary, &stats_);
   const std::map<std::string, std::string> merged = MergeTurkishCaseVariants(&from_eng_tur, &from_tur_eng, &stats_);
 
   // Scanning typos of eng-tur's Turkish.
@@ -397,7 +466,56 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
     std::vector<std::string*> texts;
     texts.reserve(from_eng_tur.size());
     for (SourcePair& p : from_eng_tur) texts.push_back(&p.turkish);
+    const std::unordered_set<std::string> stems = ReadEnglishStems(english_dic_);
+    std::string previous;  // the head of the pair before, as parsed
+    for (SourcePair& p : from_eng_tur) {
+      if (headwords[kEnglish].count(p.english) > 0) continue;  // a source headword stays as written
+      const bool first = p.english != previous;
+      previous = p.english;
+      if (GiveBackTurkishEnding(&p.english, &p.turkish, first, stems, spellers.front()) && first) {
+        stats_.Add(Fix::kTurkishEndingGivenBack);
+      }
+    }
+    MendDigitOne(texts, spellers.front(), &stats_);
+    MendLostDiacritics(texts, spellers.front(), &english_words, &stats_);
     CorrectTypos(texts, spellers, &english_words, &stats_);
+    const std::unordered_set<std::string> typos = FindScanningTypos(texts, spellers.front(), &english_words);
+    std::map<std::string, int> uses;  // how often each word is in the Turkish after its first word
+    for (const std::string* text : texts) {
+      ForEachLetterRun(*text, [&](size_t at, size_t n) {
+        if (at > 0) ++uses[text->substr(at, n)];
+      });
+    }
+    texts.clear();  // the drops below move the texts
+    DropFaultyTranslations([&typos](const std::string& text) { return HoldsTypo(text, typos); },
+                           Drop::kScanningTypo, from_tur_eng, &from_eng_tur, &stats_);
+    TurkishSpeller* speller = spellers.front();
+    DropFaultyTranslations(
+        [&](const std::string& text) { return OpensInEnglish(text, english_words, uses, speller); },
+        Drop::kEnglishOpening, from_tur_eng, &from_eng_tur, &stats_);
+  }
+
+  // Two synonyms of eng-tur's Turkish that lost their comma ("bayrak sancak").
+  {
+    SynonymSplit synonyms;
+    for (const auto* source : {&from_eng_tur, &from_tur_eng}) {
+      for (const SourcePair& p : *source) {
+        if (!p.english_only) synonyms.Add(p.english, p.turkish);
+      }
+    }
+    synonyms.Finish();
+    std::vector<SourcePair> split;
+    split.reserve(from_eng_tur.size());
+    for (SourcePair& p : from_eng_tur) {
+      const std::vector<std::string> halves = synonyms.Split(p.english, p.turkish);
+      if (halves.empty()) {
+        split.push_back(std::move(p));
+        continue;
+      }
+      stats_.Add(Fix::kSynonymsSplit);
+      for (const std::string& half : halves) split.push_back({p.english, half, p.tag, p.english_only});
+    }
+    from_eng_tur = std::move(split);
   }
 
   // Into the code pages, and into one relation.

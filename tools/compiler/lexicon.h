@@ -11,6 +11,10 @@
 //   eng-tur headword gives it ("humanbeing" -> "human being"), or cut into
 //   eng-tur words and function words ("layholdof" -> "lay hold of"), or split
 //   at an inner capital ("theNetherlands").
+// - eng-tur's Turkish is mended: a small l scanned as a capital I
+//   (text_repair.h), recurring words that lost a diacritic
+//   (diacritic_typos.h), scanning typos (turkish_speller.h); two synonyms
+//   that lost their comma become two pairs (synonym_split.h).
 // - Every text goes through its Transliterator; identity is decided on the
 //   resulting bytes, case included (eng-tur writes its headwords in small
 //   letters, tur-eng writes "Africa": both stay, side by side in the index).
@@ -49,6 +53,7 @@
 
 #include "engine/status.h"
 #include "tools/compiler/compile_stats.h"
+#include "tools/compiler/head_ending.h"
 #include "tools/compiler/dictd_reader.h"
 
 namespace quillon {
@@ -103,6 +108,10 @@ class Lexicon {
   void SetTurkishSpellers(std::function<std::vector<class TurkishSpeller*>()> spellers) {
     spellers_ = std::move(spellers);
   }
+  // The Hunspell .dic of English stems that tells a sub-entry head's last
+  // word from Turkish (head_ending.h); used with the spellers. Missing: no
+  // word is given back.
+  void SetEnglishWordList(std::string dic) { english_dic_ = std::move(dic); }
   const CompileStats& stats() const { return stats_; }
 
  private:
@@ -111,6 +120,7 @@ class Lexicon {
   size_t examples_ = 0;
   std::function<std::vector<TurkishSpeller*>()> spellers_;
   std::vector<std::pair<std::string, std::string>> supplement_;
+  std::string english_dic_ = kDefaultEnglishDic;
 };
 
 }  // namespace quillon

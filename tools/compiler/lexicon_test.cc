@@ -12,6 +12,7 @@
 #include "engine/dictionary_database.h"
 #include "tools/compiler/labels.h"
 #include "tools/compiler/testing_dictd.h"
+#include "tools/compiler/turkish_speller.h"
 
 namespace quillon {
 namespace {
@@ -268,6 +269,66 @@ TEST(LexiconTest, TextsTooLongForAnIndexAreDropped) {
   EXPECT_EQ(lexicon.stats().Count(Drop::kHeadwordTooLong), 1);
   EXPECT_EQ(lexicon.counts().english_headwords, 1u);
   EXPECT_EQ(Record(lexicon, Lexicon::kTurkish, "uzun"), (std::vector<std::pair<std::string, int>>{{"short", 0}}));
+}
+
+TEST(LexiconTest, TranslationsWithATypoNoRuleMendsGoWhenTheHeadwordKeepsAnother) {
+  // nesli and neşeli: "neseli" has two corrections one letter away, so no rule mends it.
+  const std::unique_ptr<TurkishSpeller> speller =
+      testing_dictd::OpenSpeller({"neşeli", "nesli", "şen", "mesut", "kabarık"});
+#ifndef QUILLON_HAVE_HUNSPELL
+  GTEST_SKIP() << "built without libhunspell: no typo is found";
+#endif
+  ASSERT_NE(speller, nullptr);
+  const std::vector<DictdEntry> eng_tur = {
+      {"merry", "merry /x/\n1. gürültülü ve neseli, şen\n"},
+      {"gay", "gay /x/\n1. neseli\n"},  // its only translation stays
+      {"happy", "happy /x/\n1. neşeli, mesut\n"},
+      {"jolly", "jolly /x/\n1. neşeli\n"},
+      {"glad", "glad /x/\n1. neşeli\n"},
+      {"puffy", "puffy /x/\n1. kabank, şişkin\n"},  // n for rı, but kabarık is too rare to vouch
+  };
+  Lexicon lexicon;
+  lexicon.SetTurkishSpellers([&speller] { return std::vector<TurkishSpeller*>{speller.get()}; });
+  ASSERT_TRUE(lexicon.Build(eng_tur, {}).ok());
+  ExpectWellFormed(lexicon);
+  using Record_ = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "merry"), (Record_{{Turkish("şen"), 0}}));
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "gay"), (Record_{{"neseli", 0}}));
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "puffy"), (Record_{{"kabank", 0}, {Turkish("şişkin"), 0}}));
+  EXPECT_EQ(lexicon.stats().Count(Drop::kScanningTypo), 1);
+}
+
+TEST(LexiconTest, TranslationsOpeningWithAnEnglishWordGoWhenTheHeadwordKeepsAnother) {
+  const std::unique_ptr<TurkishSpeller> speller = testing_dictd::OpenSpeller(
+      {"kaz", "yavrusu", "kurşun", "kurşunu", "etmek", "itfa", "kurt", "oynamak", "sahası", "topu"});
+#ifndef QUILLON_HAVE_HUNSPELL
+  GTEST_SKIP() << "built without libhunspell: nothing is dropped";
+#endif
+  ASSERT_NE(speller, nullptr);
+  const std::vector<DictdEntry> eng_tur = {
+      {"geese", "geese /x/\n1. kazlar\n"},
+      {"wolves", "wolves /x/\n1. kurtlar\n"},
+      {"dumdum", "dumdum /x/\n1. yumuşak uçlu\n"},
+      {"goose", "goose /x/\n1. geese kaz, kaz yavrusu\n"},          // a plural run into the Turkish
+      {"curl", "curl /x/\n1. kıvırmak, one' hair saçını kıvırmak, one'\n"},  // an English possessive
+      {"wolf", "wolf /x/\n1. wolves kurt\n"},                       // its only translation stays
+      {"bullet", "bullet /x/\n1. kurşun, dumdum kurşunu\n"},        // a noun with a possessive ending
+      {"amortize", "amortize /x/\n1. amortize etmek, itfa etmek\n"},  // a verb of its own
+      {"golf", "golf /x/\n1. golf, golf oynamak\n"},  // a loanword the data uses after other words
+      {"putter", "putter /x/\n1. kısa golf sopası, bir golf sopası\n"},
+  };
+  Lexicon lexicon;
+  lexicon.SetTurkishSpellers([&speller] { return std::vector<TurkishSpeller*>{speller.get()}; });
+  ASSERT_TRUE(lexicon.Build(eng_tur, {}).ok());
+  ExpectWellFormed(lexicon);
+  using Record_ = std::vector<std::pair<std::string, int>>;
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "goose"), (Record_{{"kaz yavrusu", 0}}));
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "wolf"), (Record_{{"wolves kurt", 0}}));
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "bullet"), (Record_{{Turkish("kurşun"), 0}, {Turkish("dumdum kurşunu"), 0}}));
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "amortize").size(), 2u);
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "golf"), (Record_{{"golf", 0}, {"golf oynamak", V}}));
+  EXPECT_EQ(Record(lexicon, Lexicon::kEnglish, "curl"), (Record_{{Turkish("kıvırmak"), V}}));
+  EXPECT_EQ(lexicon.stats().Count(Drop::kEnglishOpening), 3);
 }
 
 }  // namespace

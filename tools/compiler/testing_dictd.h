@@ -11,8 +11,12 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "tools/compiler/turkish_speller.h"
 
 namespace quillon {
 namespace testing_dictd {
@@ -37,6 +41,19 @@ inline void WriteFile(const std::string& path, const std::string& bytes) {
   ASSERT_NE(f, nullptr) << path;
   ASSERT_EQ(std::fwrite(bytes.data(), 1, bytes.size(), f), bytes.size());
   std::fclose(f);
+}
+
+// A Turkish speller that knows only `words` (one a line), so that answers do
+// not depend on the installed dictionary. Null without libhunspell.
+inline std::unique_ptr<TurkishSpeller> OpenSpeller(const std::vector<std::string>& words) {
+  const std::string dir = MakeTempDir();
+  std::string dic = std::to_string(words.size()) + "\n";
+  for (const std::string& w : words) dic += w + "\n";
+  WriteFile(dir + "/tr.aff", "SET UTF-8\n");
+  WriteFile(dir + "/tr.dic", dic);
+  std::unique_ptr<TurkishSpeller> speller = TurkishSpeller::Open(dir + "/tr.aff", dir + "/tr.dic");
+  std::filesystem::remove_all(dir);
+  return speller;
 }
 
 inline std::string ReadFile(const std::string& path) {

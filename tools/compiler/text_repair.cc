@@ -179,6 +179,62 @@ std::string BalanceParentheses(std::string_view text, CompileStats* stats) {
   return out;
 }
 
+namespace {
+
+// The length of the small letter (ASCII or Turkish) that starts at text[at],
+// 0 when there is none.
+size_t SmallLetterAt(std::string_view text, size_t at) {
+  if (at >= text.size()) return 0;
+  if (text[at] >= 'a' && text[at] <= 'z') return 1;
+  for (const std::string_view small : {"ç", "ğ", "ı", "ö", "ş", "ü", "â", "î", "û"}) {
+    if (text.substr(at, small.size()) == small) return small.size();
+  }
+  return 0;
+}
+
+// True when a small letter ends just before text[at].
+bool SmallLetterBefore(std::string_view text, size_t at) {
+  for (size_t n = 1; n <= 2 && n <= at; ++n) {
+    if (SmallLetterAt(text, at - n) == n) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+std::string MendMisreadCapitalI(std::string_view text, const WordSet& vocabulary, CompileStats* stats) {
+  std::string out(text);
+  size_t at = 0;
+  while (at < out.size()) {
+    if (!IsLetterByte(out[at])) {
+      ++at;
+      continue;
+    }
+    size_t end = at;
+    while (end < out.size() && IsLetterByte(out[end])) ++end;
+    std::string word = out.substr(at, end - at);
+    const bool ascii_name = IsAscii(word) && word[0] >= 'A' && word[0] <= 'Z';
+    // Inner capitals: l, unless only the word with ı is known ("çIkan").
+    std::string with_l, with_dotless;
+    for (size_t i = 0; i < word.size(); ++i) {
+      const bool inner = word[i] == 'I' && !ascii_name && SmallLetterBefore(with_l, with_l.size());  // "gaIIapple"
+      with_l += inner ? std::string("l") : word.substr(i, 1);
+      with_dotless += inner ? std::string("ı") : word.substr(i, 1);
+    }
+    if (with_l != word) word = vocabulary.count(with_l) == 0 && vocabulary.count(with_dotless) > 0 ? with_dotless : with_l;
+    if (word.size() > 1 && word[0] == 'I' && SmallLetterAt(word, 1) > 0) {
+      const std::string opening_l = "l" + word.substr(1);
+      if (vocabulary.count(opening_l) > 0) word = opening_l;
+    }
+    if (word != out.substr(at, end - at)) {
+      out.replace(at, end - at, word);
+      stats->Add(Fix::kMisreadCapitalI);
+    }
+    at += word.size();
+  }
+  return out;
+}
+
 void CloseUpColons(std::string* text, CompileStats* stats) {
   for (size_t at = text->find(": "); at != std::string::npos; at = text->find(": ", at)) {
     text->erase(at + 1, 1);

@@ -15,6 +15,7 @@
 //   English headwords hold none of these letters in earnest.
 // - Unbalanced parentheses: an unmatched ")" is removed, an unclosed "(" is
 //   closed at the end of the text; an unmatched "[" or "]" is removed.
+// - A small l read as a capital I in Turkish text ("öIçü", "Iokanta").
 // - ": " inside a text is closed up to ":", since readers show only what
 //   follows the first ": " of a translation.
 //
@@ -58,6 +59,16 @@ std::string RepairHeadwordMojibake(std::string_view text, CompileStats* stats);
 // each counted.
 // REQUIRES: stats != nullptr.
 std::string BalanceParentheses(std::string_view text, CompileStats* stats);
+
+// A small l that the scan read as a capital I in Turkish text: "öIçü",
+// "kibarIık", "RomaIıların" (an I after a small letter, which no Turkish
+// word writes; ASCII words that open with a capital keep it: "McIntosh";
+// an ı where only the word with ı occurs in vocabulary: "çIkan"),
+// and "Iokanta", "Iomboz" (an I opening a word before a small letter, when
+// the word with l occurs in vocabulary: "Ismarladık", "Irmak" stay). Each
+// mended word is counted.
+// REQUIRES: stats != nullptr.
+std::string MendMisreadCapitalI(std::string_view text, const WordSet& vocabulary, CompileStats* stats);
 
 // "Luka 1: 4655" to "Luka 1:4655", each counted. The program shows only the
 // part of a text after its first ": ", so no text may keep one.

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+
 #include "tools/compiler/labels.h"
 
 namespace quillon {
@@ -163,6 +166,31 @@ TEST(LabelTest, WordClassesAndKinds) {
   EXPECT_TRUE(IsNaturalHistoryLabel(*FindLabel("zool.")));
   EXPECT_FALSE(IsNaturalHistoryLabel(*FindLabel("tıb.")));
   EXPECT_TRUE(IsBritishLabel(*FindLabel("İng.")));
+}
+
+TEST(MisreadCapitalITest, MendsOnlyWhereNoWordWritesACapital) {
+  const WordSet vocabulary = {"lokanta", "lomboz", "ölçü", "çıkan"};
+  const std::pair<const char*, const char*> cases[] = {
+      {"dört heceli bir öIçü", "dört heceli bir ölçü"},    // after a Turkish small letter
+      {"sahte kibarIık", "sahte kibarlık"},
+      {"RomaIıların", "Romalıların"},
+      {"dinden çIkan", "dinden çıkan"},                   // only the word with ı is known
+      {"galIantly", "gallantly"},
+      {"ağaç uru gaIIapple", "ağaç uru gallapple"},
+      {"çIkan çIkan", "çıkan çıkan"},
+      {"Iokanta", "lokanta"},                              // opening a word, the l-word is known
+      {"Iomboz kapağı", "lomboz kapağı"},
+      {"Allahaısmarladık Ismarladık", "Allahaısmarladık Ismarladık"},  // "lsmarladık" is no word
+      {"Irmak kenarı", "Irmak kenarı"},
+      {"McIntosh elması", "McIntosh elması"},              // an ASCII name keeps its capitals
+      {"XIII. yüzyıl", "XIII. yüzyıl"},                    // after a capital
+      {"I", "I"},
+  };
+  for (const auto& [in, out] : cases) {
+    CompileStats stats;
+    EXPECT_EQ(MendMisreadCapitalI(in, vocabulary, &stats), out) << in;
+    EXPECT_EQ(stats.Count(Fix::kMisreadCapitalI) > 0, std::string(in) != out) << in;
+  }
 }
 
 }  // namespace

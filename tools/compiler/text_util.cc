@@ -109,4 +109,26 @@ bool StartsWith(std::string_view text, std::string_view prefix) {
   return text.size() >= prefix.size() && text.substr(0, prefix.size()) == prefix;
 }
 
+size_t ReplaceWords(const std::vector<std::string*>& texts,
+                    const std::unordered_map<std::string, std::string>& corrections) {
+  size_t replaced = 0;
+  if (corrections.empty()) return replaced;
+  for (std::string* text : texts) {
+    std::string out;
+    size_t copied = 0;
+    ForEachLetterRun(*text, [&](size_t at, size_t n) {
+      const auto it = corrections.find(text->substr(at, n));
+      if (it == corrections.end()) return;
+      out.append(*text, copied, at - copied);
+      out += it->second;
+      copied = at + n;
+      ++replaced;
+    });
+    if (copied == 0) continue;
+    out.append(*text, copied, std::string::npos);
+    *text = std::move(out);
+  }
+  return replaced;
+}
+
 }  // namespace quillon

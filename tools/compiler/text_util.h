@@ -9,6 +9,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace quillon {
@@ -53,6 +54,26 @@ struct Token {
 // item as words (split at spaces and before "(") and groups. An unclosed
 // group runs to the end.
 std::vector<Token> Tokenise(std::string_view item);
+
+// Calls f(offset, length) for each run of letter bytes (IsLetterByte) of text.
+template <typename F>
+void ForEachLetterRun(const std::string& text, F f) {
+  for (size_t i = 0; i < text.size();) {
+    if (!IsLetterByte(text[i])) {
+      ++i;
+      continue;
+    }
+    size_t end = i;
+    while (end < text.size() && IsLetterByte(text[end])) ++end;
+    f(i, end - i);
+    i = end;
+  }
+}
+
+// Replaces, in place, every run of letters of each text that is a key of
+// corrections by its value. Returns how many were replaced.
+size_t ReplaceWords(const std::vector<std::string*>& texts,
+                    const std::unordered_map<std::string, std::string>& corrections);
 
 }  // namespace quillon
 

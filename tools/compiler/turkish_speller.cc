@@ -157,21 +157,6 @@ std::string TurkishSpeller::SingleCorrection(const std::string& word) {
 
 namespace {
 
-// The words of text: runs of letters, UTF-8 letters included.
-template <typename F>
-void ForEachWord(const std::string& text, F f) {
-  for (size_t i = 0; i < text.size();) {
-    if (!IsLetterByte(text[i])) {
-      ++i;
-      continue;
-    }
-    size_t end = i;
-    while (end < text.size() && IsLetterByte(text[end])) ++end;
-    f(i, end - i);
-    i = end;
-  }
-}
-
 // True when a capital stands inside a word of small letters ("üIkü", "taS"):
 // a scanning error however often it occurs.
 bool HasInnerCapital(const std::string& word) {
@@ -325,7 +310,7 @@ void CorrectTypos(const std::vector<std::string*>& texts, const std::vector<Turk
                   const std::unordered_set<std::string>* foreign, CompileStats* stats) {
   std::unordered_map<std::string, int> occurrences;
   for (const std::string* text : texts) {
-    ForEachWord(*text, [&](size_t at, size_t n) { ++occurrences[text->substr(at, n)]; });
+    ForEachLetterRun(*text, [&](size_t at, size_t n) { ++occurrences[text->substr(at, n)]; });
   }
   // The known words of the texts. A correction must be one of them: asking
   // the speller about every neighbour of every rejected word costs seconds,
@@ -382,22 +367,7 @@ void CorrectTypos(const std::vector<std::string*>& texts, const std::vector<Turk
       corrections.emplace(suspects[i].first, fixes[i]);
     }
   }
-  if (corrections.empty()) return;
-  for (std::string* text : texts) {
-    std::string out;
-    size_t copied = 0;
-    ForEachWord(*text, [&](size_t at, size_t n) {
-      const auto it = corrections.find(text->substr(at, n));
-      if (it == corrections.end()) return;
-      out.append(*text, copied, at - copied);
-      out += it->second;
-      copied = at + n;
-      stats->Add(Fix::kTypoCorrected);
-    });
-    if (copied == 0) continue;
-    out.append(*text, copied, std::string::npos);
-    *text = std::move(out);
-  }
+  stats->Add(Fix::kTypoCorrected, static_cast<int64_t>(ReplaceWords(texts, corrections)));
 }
 
 }  // namespace quillon
