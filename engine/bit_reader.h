@@ -7,8 +7,11 @@
 // three. Narrow addresses keep the offset in bits 0-20 and the bit index in
 // bits 21-23; wide ones keep the offset in bits 0-28 and the index in 29-31.
 //
-// The reader holds the whole file in memory (the files are small), but it
-// behaves as a reader with a current byte and a count of its unread bits:
+// The reader reads a file page by page as it goes (engine/file_pages.h), or
+// works over bytes already in memory; either way it sees the bytes through a
+// window, the page or the whole buffer, and changes pages only when a read
+// leaves the window. It behaves as a reader with a current byte and a count
+// of its unread bits:
 // "bits left" 0 means the current byte is used up and the next read first
 // moves on. That is what makes Tell() and ReadByte() at bits left 8 come out
 // as the format requires.
@@ -16,6 +19,8 @@
 // Reading past the end of the file never touches memory outside the file: it
 // yields zero bits and sets overrun(), which stays set until ClearOverrun() or
 // the next Seek(). Decoders test it after each entry and report corruption.
+// A file that cannot be read (it shrank or went away since it was opened)
+// reads as zeros and reports overrun() from then on.
 //
 // Not thread-safe: one reader is one position.
 
@@ -26,6 +31,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/file_pages.h"
 #include "engine/status.h"
 
 namespace quillon {
@@ -61,8 +67,9 @@ class BitReader {
   BitReader(const BitReader&) = delete;
   BitReader& operator=(const BitReader&) = delete;
 
-  // Reads the file at path. Sets the narrow form and positions at byte 0.
-  // A failure's message does not repeat the path: the file's owner adds it.
+  // Opens the file at path, reading nothing yet. Sets the narrow form and
+  // positions at byte 0. A failure's message does not repeat the path: the
+  // file's owner adds it.
   Status Open(const std::string& path);
   // The same, over bytes already in memory (tests, the fuzzer).
   void OpenBytes(std::string bytes);
@@ -71,7 +78,9 @@ class BitReader {
 
   void UseWideAddresses() { form_ = AddressForm::Wide(); }
   const AddressForm& form() const { return form_; }
-  uint64_t file_size() const { return data_.size(); }
+  uint64_t file_size() const { return size_; }
+  // Bytes read from the file so far (0 over bytes in memory).
+  uint64_t bytes_read() const { return pages_.bytes_read(); }
 
   // Positions at byte (a AND mask) with 8 - bit index bits left in it.
   void Seek(BitAddress a);
@@ -93,18 +102,31 @@ class BitReader {
   // Returns -1 when the walk ran past the end of the file.
   int Decode(const HuffmanTree& tree);
 
-  bool overrun() const { return overrun_; }
+  bool overrun() const { return overrun_ || pages_.failed(); }
   void ClearOverrun() { overrun_ = false; }
 
  private:
   // The current byte, or 0 (and overrun) past the end of the file.
   unsigned CurrentByte() {
-    if (pos_ < data_.size()) return static_cast<unsigned char>(data_[pos_]);
+    if (pos_ < size_) return ByteAt(pos_);
     overrun_ = true;
     return 0;
   }
+  // REQUIRES: offset < size_.
+  unsigned ByteAt(uint64_t offset) {
+    const uint64_t k = offset - window_begin_;  // wraps round below the window
+    if (k < window_size_) return window_[k];
+    return ByteAtOutsideWindow(offset);
+  }
+  unsigned ByteAtOutsideWindow(uint64_t offset);
 
-  std::string data_;
+  std::string bytes_;  // OpenBytes: the whole file
+  FilePages pages_;    // Open: the file, page by page
+  uint64_t size_ = 0;
+  // The bytes at file offsets window_begin_ to window_begin_ + window_size_ - 1.
+  const unsigned char* window_ = nullptr;
+  uint64_t window_begin_ = 0;
+  uint64_t window_size_ = 0;
   bool open_ = false;
   uint64_t pos_ = 0;   // offset of the current byte
   int bits_left_ = 8;  // unread bits of the current byte, 0-8

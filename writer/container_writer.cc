@@ -37,6 +37,10 @@ Status CheckOptions(const ContainerOptions& options) {
 
 }  // namespace
 
+bool IsTooLargeForAddresses(const Status& s) {
+  return s.IsInvalidArgument() && s.message().find(kTooLargeForAddresses) != std::string::npos;
+}
+
 uint32_t BlockCount(uint32_t entry_count, int block_size) {
   const uint32_t size = static_cast<uint32_t>(block_size);
   return entry_count / size + (entry_count % size != 0 ? 1 : 0);
@@ -79,12 +83,12 @@ Status WriteContainer(const ContainerOptions& options, const EntryEncoder& encod
   const AddressForm form = wide ? AddressForm::Wide() : AddressForm::Narrow();
   const uint64_t file_size = index_address + rest + static_cast<uint64_t>(form.width) * starts.size();
   if (file_size > form.max_file_size()) {
-    return Status::InvalidArgument("a file of " + std::to_string(file_size) +
-                                   " bytes is too large for block addresses");
+    return Status::InvalidArgument(std::string(kTooLargeForAddresses) + ": a file of " +
+                                   std::to_string(file_size) + " bytes is beyond block addresses");
   }
   if (index_address > kMaxIndexAddress) {
-    return Status::InvalidArgument("the entries end at byte " + std::to_string(index_address) +
-                                   ", beyond the 24-bit index address");
+    return Status::InvalidArgument(std::string(kTooLargeForAddresses) + ": the entries end at byte " +
+                                   std::to_string(index_address) + ", beyond the 24-bit index address");
   }
 
   file.WriteByte(static_cast<uint8_t>(block_size & 0xFF));  // 256 is stored as 0

@@ -256,18 +256,27 @@ Status BuildRecordFile(const std::vector<TranslationList>& records, const Record
 
   // Every candidate is written; then the smallest block size within the
   // slack of the smallest file is kept.
+  // A block size whose file outgrows the addresses is skipped: another may fit.
   std::vector<std::string> files(block_sizes.size());
   std::vector<RecordFileStats> written(block_sizes.size());
+  std::vector<bool> fits(block_sizes.size(), false);
   size_t smallest = SIZE_MAX;
+  Status too_large;
   for (size_t c = 0; c < block_sizes.size(); ++c) {
     RecordPlan plan(records, block_sizes[c]);
     plan.Build();
     s = plan.Write(options.force_wide, &files[c], &written[c]);
+    if (IsTooLargeForAddresses(s)) {
+      too_large = s;
+      continue;
+    }
     if (!s.ok()) return s;
+    fits[c] = true;
     smallest = std::min(smallest, written[c].file_size);
   }
+  if (smallest == SIZE_MAX) return too_large;
   for (size_t c = 0; c < block_sizes.size(); ++c) {
-    if (WithinBlockSizeSlack(written[c].file_size, smallest)) {
+    if (fits[c] && WithinBlockSizeSlack(written[c].file_size, smallest)) {
       *file_bytes = std::move(files[c]);
       if (stats != nullptr) *stats = written[c];
       return Status::OK();
