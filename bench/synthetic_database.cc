@@ -6,7 +6,9 @@
 //   synthetic_database HEADWORDS DIR
 //
 // Both languages get HEADWORDS distinct made-up headwords (bench/word_generator.h),
-// each with one to three translations into the other. Beside the four files
+// each with one translation into the other, a quarter of them two (random
+// headwords: the record files must stay below the 16 MiB that the 24-bit
+// index address reaches, about 5 bytes a record at 3,200,000). Beside the four files
 // DIR gets queries.txt: 1,000 English headwords spread over the index, one a
 // line, for lookups. The same HEADWORDS always gives the same files.
 
@@ -45,7 +47,7 @@ void AddEntries(Random& random, const std::vector<std::string>& words, const std
   entries->reserve(words.size());
   for (const std::string& w : words) {
     SourceEntry e{w, {}};
-    for (size_t n = 1 + Pick(random, 3); n > 0; --n) {
+    for (size_t n = Pick(random, 4) == 0 ? 2 : 1; n > 0; --n) {
       const std::string& t = targets[Pick(random, targets.size())];
       bool repeated = false;
       for (const SourceTranslation& have : e.translations) repeated = repeated || have.text == t;

@@ -5,7 +5,6 @@
 
 #include <utility>
 
-#include "engine/huffman_tree.h"
 
 namespace quillon {
 
@@ -22,8 +21,7 @@ void BitReader::OpenBytes(std::string bytes) {
   Close();
   bytes_ = std::move(bytes);
   size_ = bytes_.size();
-  window_ = reinterpret_cast<const unsigned char*>(bytes_.data());
-  window_size_ = size_;
+  SetWindow(reinterpret_cast<const unsigned char*>(bytes_.data()), 0, size_);
   open_ = true;
 }
 
@@ -32,9 +30,8 @@ void BitReader::Close() {
   bytes_.shrink_to_fit();
   pages_.Close();
   size_ = 0;
-  window_ = nullptr;
-  window_begin_ = 0;
-  window_size_ = 0;
+  SetWindow(nullptr, 0, 0);
+  read_failed_ = false;
   open_ = false;
   pos_ = 0;
   bits_left_ = 8;
@@ -45,8 +42,18 @@ void BitReader::Close() {
 unsigned BitReader::ByteAtOutsideWindow(uint64_t offset) {
   // Over bytes in memory the window is the whole file: only a file read
   // page by page gets here.
-  window_ = pages_.PageAt(offset, &window_begin_, &window_size_);
+  uint64_t begin, size;
+  const unsigned char* page = pages_.PageAt(offset, &begin, &size);
+  SetWindow(page, begin, size);
+  if (pages_.failed()) read_failed_ = true;
   return window_[offset - window_begin_];
+}
+
+void BitReader::SetWindow(const unsigned char* bytes, uint64_t begin, uint64_t size) {
+  window_ = bytes;
+  window_begin_ = begin;
+  window_size_ = size;
+  window_pair_end_ = size > 0 ? size - 1 : 0;
 }
 
 void BitReader::Seek(BitAddress a) {
@@ -105,7 +112,7 @@ BitAddress BitReader::Tell() {
   return static_cast<BitAddress>(pos_) | (static_cast<uint32_t>(8 - bits_left_) << form_.bit_index_shift);
 }
 
-int BitReader::Decode(const HuffmanTree& tree) {
+int BitReader::DecodeAnyCase(const HuffmanTree& tree) {
   if (tree.nodes_.empty()) return -1;
   // Resolve the next eight bits through the tree's lookup table. Bits past
   // the end of the file read as zero; consuming any of them is an overrun.

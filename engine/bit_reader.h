@@ -32,11 +32,10 @@
 #include <vector>
 
 #include "engine/file_pages.h"
+#include "engine/huffman_tree.h"
 #include "engine/status.h"
 
 namespace quillon {
-
-class HuffmanTree;
 
 using BitAddress = uint32_t;
 
@@ -98,11 +97,29 @@ class BitReader {
   bool CheckMagic(const char magic[4]);
   // The address of the next unread bit (moves on first when bits left is 0).
   BitAddress Tell();
-  // One symbol of tree: walks from the root, one bit per step.
-  // Returns -1 when the walk ran past the end of the file.
-  int Decode(const HuffmanTree& tree);
+  // One symbol of tree: resolves up to eight bits through the tree's lookup
+  // table, then walks on one bit per step. Returns -1 when the walk ran past
+  // the end of the file (or overrun() was already set).
+  int Decode(const HuffmanTree& tree) {
+    // The common case, inline: both bytes that the next eight bits may
+    // touch lie in the window and the code is at most eight bits long.
+    const uint64_t bit = pos_ * 8 + static_cast<uint64_t>(8 - bits_left_);
+    const uint64_t k = (bit >> 3) - window_begin_;  // wraps round below the window
+    if (k < window_pair_end_ && !tree.nodes_.empty()) {
+      const unsigned pair = (static_cast<unsigned>(window_[k]) << 8) | window_[k + 1];
+      const HuffmanTree::Lookup& lookup = tree.lookup_[(pair >> (8 - (bit & 7))) & 0xFFu];
+      if (lookup.code < 256) {
+        // The bits consumed lie in the window, so within the file.
+        const uint64_t next = bit + lookup.bits;
+        pos_ = next >> 3;
+        bits_left_ = 8 - static_cast<int>(next & 7);
+        return overrun() ? -1 : static_cast<int>(lookup.code);
+      }
+    }
+    return DecodeAnyCase(tree);
+  }
 
-  bool overrun() const { return overrun_ || pages_.failed(); }
+  bool overrun() const { return overrun_ || read_failed_; }
   void ClearOverrun() { overrun_ = false; }
 
  private:
@@ -119,6 +136,8 @@ class BitReader {
     return ByteAtOutsideWindow(offset);
   }
   unsigned ByteAtOutsideWindow(uint64_t offset);
+  void SetWindow(const unsigned char* bytes, uint64_t begin, uint64_t size);
+  int DecodeAnyCase(const HuffmanTree& tree);
 
   std::string bytes_;  // OpenBytes: the whole file
   FilePages pages_;    // Open: the file, page by page
@@ -127,6 +146,8 @@ class BitReader {
   const unsigned char* window_ = nullptr;
   uint64_t window_begin_ = 0;
   uint64_t window_size_ = 0;
+  uint64_t window_pair_end_ = 0;  // window_size_ - 1, or 0: a byte and its next lie below it
+  bool read_failed_ = false;      // a page could not be read: all reads count as overruns
   bool open_ = false;
   uint64_t pos_ = 0;   // offset of the current byte
   int bits_left_ = 8;  // unread bits of the current byte, 0-8

@@ -14,10 +14,16 @@
 //
 // The nearest-headword search keeps each block's first headword, and its
 // normalised form, once it has decoded it: after a few searches the binary
-// search over the blocks decodes nothing, and the scan of a block starts
-// after its first entry. They are decoded on first use rather than at open,
-// so opening stays as cheap as reading the tables and a damaged block's first
-// entry fails the searches that reach it, as it always did, not the open.
+// search over the blocks decodes nothing. The first search that scans a block
+// decodes it whole once and keeps every kCheckpointStride-th headword too
+// (raw and normalised, with where the next entry begins), so later searches
+// in that block bisect those and decode fewer than kCheckpointStride entries;
+// a jump by number starts from the nearest kept headword before it. All of
+// it is decoded on first use rather than at open, so opening stays as cheap
+// as reading the tables, and a damaged entry fails only the searches that
+// reach it (a block that cannot be decoded whole is scanned as before). What
+// is kept is bounded by the file's size: past that it is dropped and
+// gathered again.
 //
 // Not thread-safe: calls must not interleave (the database serialises them).
 
@@ -54,6 +60,10 @@ class HeadwordIndex {
   // nearest-headword search looks at for a better match. A real dictionary's
   // longest run is a handful of entries; only a hostile file reaches this.
   static constexpr uint32_t kMaxEqualRunScan = 256;
+  // Every this many entries of a scanned block the search keeps a headword.
+  static constexpr uint32_t kCheckpointStride = 8;
+  // The least memory the kept headwords may take, for a small file.
+  static constexpr size_t kMinKeptBytes = 256 * 1024;
 
   HeadwordIndex() = default;
   HeadwordIndex(const HeadwordIndex&) = delete;
@@ -68,6 +78,9 @@ class HeadwordIndex {
 
   // Allocates (on) or frees (off) the buffers of the normalised search.
   bool EnableNormalisedSearch(bool on);
+  // Lowers (or raises) what the kept headwords may take, from the file's
+  // size; past it they are dropped and gathered again. Answers do not change.
+  void LimitKeptBytes(size_t bytes) { kept_bytes_limit_ = bytes; }
 
   // Copies headword `number` into out and moves the cursor there.
   // REQUIRES: out has room for kHeadwordBufferSize bytes.
@@ -113,11 +126,26 @@ class HeadwordIndex {
   // Block b's first headword, decoded on first use; null when the file is
   // corrupt there (the cursor is then reset, as by a failed decode).
   const BlockStart* FirstOfBlock(uint32_t b);
+  // Keeps current_ (the reader just after it) in block_texts_.
+  BlockStart Keep();
   const char* RawText(const BlockStart& start) const { return block_texts_.data() + start.text; }
   const char* NormalisedText(const BlockStart& start) const { return RawText(start) + start.length + 1; }
-  // Makes block b's first headword current, the reader positioned after it,
-  // as if it had just been decoded.
+  // Makes a kept headword current, the reader positioned after it, as if it
+  // had just been decoded.
   void ResumeAfter(const BlockStart& start);
+  // Entries kCheckpointStride, 2 x kCheckpointStride, ... of block b, at
+  // checkpoints_[first] onwards; *count 0 when none are kept. Decodes the
+  // block whole when build is true and they are not kept yet (and gives 0
+  // when that fails). May drop what was kept before: pointers into
+  // block_starts_ do not survive it.
+  void CheckpointsOf(uint32_t b, bool build, uint32_t* first, uint32_t* count);
+  // Forgets every kept headword when they take more than the file allows.
+  void BoundKept();
+  // Where the scan of block b for the normalised query starts: the last
+  // kept headword of the block below the query, or *start, the block's
+  // first. Sets *i to the entries of the block up to and including it.
+  // REQUIRES: the query is above *start.
+  const BlockStart* ScanStart(uint32_t b, const BlockStart* start, uint32_t* i);
 
   // A decoded entry that the exact-match scan may come back to: its place in
   // the scan, the reader position after it, and (in a buffer) its text.
@@ -152,6 +180,12 @@ class HeadwordIndex {
 
   std::vector<BlockStart> block_starts_;  // one per block
   std::string block_texts_;
+  // Per block, the index in checkpoints_ of its first checkpoint, or
+  // kNoCheckpoints.
+  static constexpr uint32_t kNoCheckpoints = UINT32_MAX;
+  std::vector<uint32_t> block_checkpoints_;
+  std::vector<BlockStart> checkpoints_;
+  size_t kept_bytes_limit_ = 0;
 };
 
 }  // namespace quillon
