@@ -152,9 +152,13 @@ bool HeadwordIndex::DecodeNext() {
   const bool block_start = at_block_start_;
   at_block_start_ = false;
   if (block_start && p != 0) return false;
-  if (static_cast<unsigned>(p) == kRepeatPrefix) return true;
+  if (static_cast<unsigned>(p) == kRepeatPrefix) {
+    last_shared_ = current_length_;
+    return true;
+  }
   // The prefix is taken from the previous headword, so it cannot be longer.
   if (p > current_length_) return false;
+  last_shared_ = p;
   const int k = reader_.Decode(length_tree_);
   if (k < 0) return false;
   int w = p;
@@ -192,23 +196,41 @@ bool HeadwordIndex::DecodeEntries(uint32_t count) {
 }
 
 bool HeadwordIndex::HeadwordAt(int32_t number, char* out) {
-  out[0] = '\0';
-  if (current_.empty() || number < 0 || static_cast<uint32_t>(number) >= blocks_.entry_count) {
+  size_t length, shared;
+  const char* text = StepTo(number, &length, &shared);
+  if (text == nullptr) {
+    out[0] = '\0';
     return false;
   }
+  std::memcpy(out, text, length + 1);
+  return true;
+}
+
+const char* HeadwordIndex::StepTo(int32_t number, size_t* length, size_t* shared) {
+  *length = 0;
+  *shared = 0;
+  if (current_.empty() || number < 0 || static_cast<uint32_t>(number) >= blocks_.entry_count) {
+    return nullptr;
+  }
   if (number == cursor_) {
-    std::memcpy(out, current_.data(), current_length_ + 1);
-    return true;
+    *length = *shared = static_cast<size_t>(current_length_);
+    return current_.data();
+  }
+  if (cursor_ != -1 && number == cursor_ + 1) {  // a walk in order: one entry
+    cursor_ = number;
+    if (!DecodeEntries(1)) return nullptr;
+    *length = static_cast<size_t>(current_length_);
+    *shared = static_cast<size_t>(last_shared_);
+    return current_.data();
   }
   const uint32_t i = static_cast<uint32_t>(number);
   const uint32_t block = i >> blocks_.block_shift;
   const uint32_t j = i & blocks_.block_mask;  // the entry within its block
-  // Decode on from the cursor when it stands just before, or before in the
-  // same block; else from the block's start. A kept headword of the block
-  // past that point and not past j is nearer still.
+  // Decode on from the cursor when it stands before in the same block, else
+  // from the block's start. A kept headword of the block past that point
+  // and not past j is nearer still.
   const bool from_cursor =
-      cursor_ != -1 && number > cursor_ &&
-      (number == cursor_ + 1 || (static_cast<uint32_t>(cursor_) >> blocks_.block_shift) == block);
+      cursor_ != -1 && number > cursor_ && (static_cast<uint32_t>(cursor_) >> blocks_.block_shift) == block;
   uint32_t done = from_cursor ? j + 1 - (i - static_cast<uint32_t>(cursor_)) : 0;  // entries behind the reader
   uint32_t first, count;
   CheckpointsOf(block, /*build=*/false, &first, &count);
@@ -220,9 +242,9 @@ bool HeadwordIndex::HeadwordAt(int32_t number, char* out) {
     SeekBlock(block);
   }
   cursor_ = number;
-  if (!DecodeEntries(j + 1 - done)) return false;
-  std::memcpy(out, current_.data(), current_length_ + 1);
-  return true;
+  if (!DecodeEntries(j + 1 - done)) return nullptr;
+  *length = static_cast<size_t>(current_length_);
+  return current_.data();
 }
 
 HeadwordIndex::Snapshot HeadwordIndex::Take(uint32_t i, std::vector<char>* text) {

@@ -87,6 +87,11 @@ class HeadwordIndex {
   // Fails, with "" in out and the cursor unmoved, for a number outside the
   // index; fails with "" in out and the cursor reset when the file is corrupt.
   bool HeadwordAt(int32_t number, char* out);
+  // The same without the copy: headword `number` in place, valid until the
+  // next call, with its length in *length and in *shared how many leading
+  // bytes it shares with the headword current before the call (0 unless
+  // that was headword number - 1). Null where HeadwordAt fails.
+  const char* StepTo(int32_t number, size_t* length, size_t* shared);
 
   // The number of the nearest headword to query (see docs/format.md for the
   // tie-breaks), copied into out when out is not null; moves the cursor there.
@@ -173,6 +178,7 @@ class HeadwordIndex {
   // of the previous headword.
   std::vector<char> current_;
   int current_length_ = 0;
+  int last_shared_ = 0;  // leading bytes the last decoded entry took from the one before
   std::vector<char> query_;    // normalised query
   std::vector<char> scratch_;  // normalised copy of a decoded headword
   std::vector<char> saved_;    // first of the run, during the exact-match scan
