@@ -3,6 +3,8 @@
 
 #include "engine/bit_reader.h"
 
+#include <algorithm>
+#include <cstring>
 #include <utility>
 
 
@@ -94,6 +96,32 @@ uint32_t BitReader::Read24() {
 uint32_t BitReader::Read32() {
   uint32_t v = Read24();
   return (v << 8) | ReadByte();
+}
+
+void BitReader::ReadBytes(unsigned char* out, size_t n) {
+  if (n == 0) return;
+  if (bits_left_ != 8 && bits_left_ != 0) {
+    for (size_t i = 0; i < n; ++i) out[i] = static_cast<unsigned char>(ReadByte());
+    return;
+  }
+  const uint64_t at = bits_left_ == 0 ? pos_ + 1 : pos_;  // the first byte to take
+  const size_t in_file = static_cast<size_t>(at < size_ ? std::min<uint64_t>(n, size_ - at) : 0);
+  if (in_file > 0) {
+    // Past the page cache: a table read once need not take pages there.
+    if (pages_.is_open()) {
+      pages_.Read(at, out, in_file);
+      if (pages_.failed()) read_failed_ = true;
+    } else {
+      std::memcpy(out, bytes_.data() + at, in_file);
+    }
+  }
+  if (in_file < n) {
+    overrun_ = true;
+    std::memset(out + in_file, 0, n - in_file);
+  }
+  // Where n ReadByte()s leave the reader: on the last byte, all of it read.
+  pos_ = at + n - 1;
+  bits_left_ = 0;
 }
 
 bool BitReader::CheckMagic(const char magic[4]) {

@@ -93,6 +93,9 @@ class BitReader {
   unsigned ReadNibble() { return ReadBits(4); }
   uint32_t Read24();
   uint32_t Read32();
+  // n ReadByte()s into out, copied a page at a time when the reader stands
+  // at a byte boundary.
+  void ReadBytes(unsigned char* out, size_t n);
   // Seeks to 0 and compares the next four bytes with magic.
   bool CheckMagic(const char magic[4]);
   // The address of the next unread bit (moves on first when bits left is 0).

@@ -46,6 +46,17 @@ void FilePages::Close() {
   slots_.shrink_to_fit();
 }
 
+void FilePages::Read(uint64_t offset, unsigned char* out, size_t n) {
+  size_t got = 0;
+  if (std::fseek(file_, static_cast<long>(offset), SEEK_SET) == 0) got = std::fread(out, 1, n, file_);
+  bytes_read_ += got;
+  if (got < n) {
+    failed_ = true;
+    std::clearerr(file_);
+    std::memset(out + got, 0, n - got);
+  }
+}
+
 const unsigned char* FilePages::PageAt(uint64_t offset, uint64_t* begin, uint64_t* length) {
   const uint64_t page = offset / kPageSize;
   *begin = page * kPageSize;

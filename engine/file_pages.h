@@ -54,6 +54,10 @@ class FilePages {
   // its length in *length (kPageSize, less for the last page).
   // REQUIRES: is_open(), offset < size().
   const unsigned char* PageAt(uint64_t offset, uint64_t* begin, uint64_t* length);
+  // Reads bytes offset to offset + n - 1 straight into out, past the cache:
+  // for a table read once whole. A short read leaves zeros and sets failed().
+  // REQUIRES: is_open(), offset + n <= size().
+  void Read(uint64_t offset, unsigned char* out, size_t n);
 
  private:
   struct Slot {

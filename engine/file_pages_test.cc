@@ -115,5 +115,42 @@ TEST(FilePagesTest, BitReaderReadsAcrossPageEdgesAsFromMemory) {
   EXPECT_FALSE(file.overrun());
 }
 
+TEST(FilePagesTest, ReadBytesIsReadByteOverAndOver) {
+  TempDir dir("quillon-file-pages");
+  const std::string path = dir.Sub("f.bin");
+  const std::string bytes = Pattern(2 * kPage + 7);
+  WriteFile(path, bytes);
+  struct Case {
+    const char* what;
+    BitAddress start;
+    int skip_bits;  // read before ReadBytes
+    size_t n;
+  };
+  const Case cases[] = {
+      {"aligned, over a page edge", static_cast<BitAddress>(kPage - 5), 0, 100},
+      {"after a whole byte", 10, 8, 3 * kPage / 2},
+      {"mid-byte", 10, 3, kPage + 9},
+      {"past the end", static_cast<BitAddress>(2 * kPage), 0, 20},
+  };
+  for (const Case& c : cases) {
+    BitReader file, memory;
+    ASSERT_TRUE(file.Open(path).ok());
+    memory.OpenBytes(bytes);
+    file.Seek(c.start);
+    memory.Seek(c.start);
+    if (c.skip_bits > 0) {
+      file.ReadBits(c.skip_bits);
+      memory.ReadBits(c.skip_bits);
+    }
+    std::string got(c.n, '\0');
+    file.ReadBytes(reinterpret_cast<unsigned char*>(got.data()), c.n);
+    std::string want;
+    for (size_t i = 0; i < c.n; ++i) want += static_cast<char>(memory.ReadByte());
+    EXPECT_EQ(got, want) << c.what;
+    EXPECT_EQ(file.overrun(), memory.overrun()) << c.what;
+    EXPECT_EQ(file.Tell(), memory.Tell()) << c.what;
+  }
+}
+
 }  // namespace
 }  // namespace quillon

@@ -78,9 +78,9 @@ void HeadwordIndex::Close() {
   scratch_.clear();
   saved_.clear();
   equal_.clear();
-  block_starts_.clear();
+  block_starts_.Clear();
   block_texts_.clear();
-  block_checkpoints_.clear();
+  block_checkpoints_.Clear();
   checkpoints_.clear();
   kept_bytes_limit_ = 0;
 }
@@ -116,8 +116,8 @@ Status HeadwordIndex::ReadTables() {
   current_.assign(kHeadwordBufferSize, '\0');
   current_length_ = 0;
   cursor_ = -1;
-  block_starts_.assign(blocks_.block_count, BlockStart());
-  block_checkpoints_.assign(blocks_.block_count, kNoCheckpoints);
+  // block_starts_ and block_checkpoints_ wait for the first search: an
+  // index that only gives headwords by number never needs them.
   kept_bytes_limit_ = static_cast<size_t>(std::max<uint64_t>(reader_.file_size(), kMinKeptBytes));
   return Status::OK();
 }
@@ -265,8 +265,9 @@ int HeadwordIndex::CompareNormalisedCurrent() {
 }
 
 const HeadwordIndex::BlockStart* HeadwordIndex::FirstOfBlock(uint32_t b) {
+  if (block_starts_.empty() && !block_starts_.Reset(blocks_.block_count)) return nullptr;
   BlockStart& start = block_starts_[b];
-  if (start.text != BlockStart::kNotDecoded) return &start;
+  if (start.after != 0) return &start;
   SeekBlock(b);
   if (!DecodeEntries(1)) return nullptr;
   start = Keep();
@@ -276,20 +277,23 @@ const HeadwordIndex::BlockStart* HeadwordIndex::FirstOfBlock(uint32_t b) {
 HeadwordIndex::BlockStart HeadwordIndex::Keep() {
   BlockStart kept;
   kept.text = static_cast<uint32_t>(block_texts_.size());
-  kept.length = static_cast<uint32_t>(current_length_);
+  kept.length = static_cast<uint16_t>(current_length_);
   kept.after = reader_.Tell();
   block_texts_.append(current_.data(), current_length_ + 1);
   NormaliseInto(current_.data(), scratch_.data());
-  block_texts_.append(scratch_.data(), std::strlen(scratch_.data()) + 1);
+  if (std::strcmp(scratch_.data(), current_.data()) != 0) {
+    kept.normalised_at = static_cast<uint16_t>(current_length_ + 1);
+    block_texts_.append(scratch_.data(), std::strlen(scratch_.data()) + 1);
+  }
   return kept;
 }
 
 void HeadwordIndex::BoundKept() {
   if (block_texts_.size() + checkpoints_.size() * sizeof(BlockStart) <= kept_bytes_limit_) return;
   block_texts_.clear();
-  block_starts_.assign(blocks_.block_count, BlockStart());
+  block_starts_.Clear();
   checkpoints_.clear();
-  block_checkpoints_.assign(blocks_.block_count, kNoCheckpoints);
+  block_checkpoints_.Clear();
 }
 
 void HeadwordIndex::CheckpointsOf(uint32_t b, bool build, uint32_t* first, uint32_t* count) {
@@ -297,10 +301,11 @@ void HeadwordIndex::CheckpointsOf(uint32_t b, bool build, uint32_t* first, uint3
   *count = 0;
   const uint32_t n = blocks_.EntriesInBlock(b);
   if (n <= kCheckpointStride) return;
-  if (block_checkpoints_[b] == kNoCheckpoints) {
+  if (block_checkpoints_.empty() || block_checkpoints_[b] == 0) {
     // Normalised forms need the search's buffers.
     if (!build || !normalised_search_) return;
     BoundKept();
+    if (block_checkpoints_.empty() && !block_checkpoints_.Reset(blocks_.block_count)) return;
     cursor_ = -1;  // the walk below moves the reader
     const BlockStart* start = FirstOfBlock(b);
     if (start == nullptr) return;
@@ -316,9 +321,9 @@ void HeadwordIndex::CheckpointsOf(uint32_t b, bool build, uint32_t* first, uint3
       }
       if (j % kCheckpointStride == 0) checkpoints_.push_back(Keep());
     }
-    block_checkpoints_[b] = static_cast<uint32_t>(mark);
+    block_checkpoints_[b] = static_cast<uint32_t>(mark) + 1;
   }
-  *first = block_checkpoints_[b];
+  *first = block_checkpoints_[b] - 1;
   *count = (n - 1) / kCheckpointStride;
 }
 

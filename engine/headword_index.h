@@ -39,6 +39,7 @@
 #include "engine/collation.h"
 #include "engine/huffman_tree.h"
 #include "engine/status.h"
+#include "engine/zeroed_array.h"
 
 namespace quillon {
 
@@ -120,12 +121,17 @@ class HeadwordIndex {
   // comparator_(normalised query, normalised copy of current_).
   int CompareNormalisedCurrent();
 
-  // Block b's first headword as the search keeps it: "raw\0normalised\0" at
-  // `text` in block_texts_, and where the block's second entry begins.
+  // A headword as the search keeps it: "raw\0normalised\0" (or "raw\0" when
+  // normalising changes nothing) at `text` in block_texts_, and where the
+  // entry after it begins. Block b's first headword is one.
   struct BlockStart {
-    static constexpr uint32_t kNotDecoded = UINT32_MAX;
-    uint32_t text = kNotDecoded;
-    uint32_t length = 0;  // of the raw headword
+    uint32_t text = 0;
+    uint16_t length = 0;  // of the raw headword
+    // Where the normalised form starts after the raw one: length + 1, or 0
+    // when the two are the same (then only one is kept).
+    uint16_t normalised_at = 0;
+    // Where the entry after it begins; 0, which no entry follows, while the
+    // block start it stands for is not decoded yet.
     BitAddress after = 0;
   };
   // Block b's first headword, decoded on first use; null when the file is
@@ -134,7 +140,7 @@ class HeadwordIndex {
   // Keeps current_ (the reader just after it) in block_texts_.
   BlockStart Keep();
   const char* RawText(const BlockStart& start) const { return block_texts_.data() + start.text; }
-  const char* NormalisedText(const BlockStart& start) const { return RawText(start) + start.length + 1; }
+  const char* NormalisedText(const BlockStart& start) const { return RawText(start) + start.normalised_at; }
   // Makes a kept headword current, the reader positioned after it, as if it
   // had just been decoded.
   void ResumeAfter(const BlockStart& start);
@@ -184,12 +190,11 @@ class HeadwordIndex {
   std::vector<char> saved_;    // first of the run, during the exact-match scan
   std::vector<char> equal_;    // first equal under the comparator, during the scan
 
-  std::vector<BlockStart> block_starts_;  // one per block
+  ZeroedArray<BlockStart> block_starts_;  // one per block, made by the first search
   std::string block_texts_;
-  // Per block, the index in checkpoints_ of its first checkpoint, or
-  // kNoCheckpoints.
-  static constexpr uint32_t kNoCheckpoints = UINT32_MAX;
-  std::vector<uint32_t> block_checkpoints_;
+  // Per block, 1 + the index in checkpoints_ of its first checkpoint, or 0
+  // when none are kept.
+  ZeroedArray<uint32_t> block_checkpoints_;
   std::vector<BlockStart> checkpoints_;
   size_t kept_bytes_limit_ = 0;
 };
