@@ -226,14 +226,18 @@ const char* HeadwordIndex::StepTo(int32_t number, size_t* length, size_t* shared
   const uint32_t i = static_cast<uint32_t>(number);
   const uint32_t block = i >> blocks_.block_shift;
   const uint32_t j = i & blocks_.block_mask;  // the entry within its block
+  // A jump deep into a block keeps the block's checkpoints on the way, as a
+  // search does (this may move the cursor), so that the next jump there is short.
+  const bool deep = j >= kCheckpointStride && (cursor_ == -1 || number < cursor_ ||
+                                               (static_cast<uint32_t>(cursor_) >> blocks_.block_shift) != block);
+  uint32_t first, count;
+  CheckpointsOf(block, /*build=*/deep, &first, &count);
   // Decode on from the cursor when it stands before in the same block, else
   // from the block's start. A kept headword of the block past that point
   // and not past j is nearer still.
   const bool from_cursor =
       cursor_ != -1 && number > cursor_ && (static_cast<uint32_t>(cursor_) >> blocks_.block_shift) == block;
   uint32_t done = from_cursor ? j + 1 - (i - static_cast<uint32_t>(cursor_)) : 0;  // entries behind the reader
-  uint32_t first, count;
-  CheckpointsOf(block, /*build=*/false, &first, &count);
   const uint32_t k = std::min(j / kCheckpointStride, count);
   if (k > 0 && k * kCheckpointStride > done) {
     ResumeAfter(checkpoints_[first + k - 1]);

@@ -17,8 +17,9 @@
 // search over the blocks decodes nothing. The first search that scans a block
 // decodes it whole once and keeps every kCheckpointStride-th headword too
 // (raw and normalised, with where the next entry begins), so later searches
-// in that block bisect those and decode fewer than kCheckpointStride entries;
-// a jump by number starts from the nearest kept headword before it. All of
+// in that block bisect those and decode fewer than kCheckpointStride entries.
+// A jump by number deep into a block keeps them too, and starts from the
+// nearest kept headword before it. All of
 // it is decoded on first use rather than at open, so opening stays as cheap
 // as reading the tables, and a damaged entry fails only the searches that
 // reach it (a block that cannot be decoded whole is scanned as before). What
