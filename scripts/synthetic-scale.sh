@@ -16,18 +16,23 @@
 #   QUILLON_SCALE_SIZES    headwords per language (default "35000 350000 3200000")
 #   QUILLON_SCALE_DICT     the quillon-dict to time (default: the one built here),
 #                          e.g. an older build to compare with
+#   QUILLON_SCALE_BUILD    an existing Release build folder to build the three
+#                          programs in, left configured as it is (default:
+#                          build-bench, configured here)
 set -euo pipefail
 
 # shellcheck source=scripts/common.sh
 source "$(dirname "${BASH_SOURCE[0]}")/common.sh"
 
-DIR="$QUILLON_BUILD_ROOT/build-bench"
+DIR="${QUILLON_SCALE_BUILD:-$QUILLON_BUILD_ROOT/build-bench}"
 DATA="$QUILLON_BUILD_ROOT/build-synthetic"
 read -r -a SIZES <<<"${QUILLON_SCALE_SIZES:-35000 350000 3200000}"
 
 section "Release build ($DIR)"
-configure "$DIR" -DCMAKE_BUILD_TYPE=Release -DQUILLON_BUILD_BENCH=ON \
-  -DQUILLON_BUILD_TESTS=OFF -DQUILLON_BUILD_GUI=ON
+if [ -z "${QUILLON_SCALE_BUILD:-}" ]; then
+  configure "$DIR" -DCMAKE_BUILD_TYPE=Release -DQUILLON_BUILD_BENCH=ON \
+    -DQUILLON_BUILD_TESTS=OFF -DQUILLON_BUILD_GUI=ON
+fi
 build "$DIR" --target synthetic_database synthetic_lookup_bench quillon-dict
 DICT="${QUILLON_SCALE_DICT:-$DIR/tools/quillon-dict}"
 
