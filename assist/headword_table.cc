@@ -62,8 +62,8 @@ std::string ExactForm(std::string_view text) {
 HeadwordTable::HeadwordTable(DictionaryDatabase* database, int language) : language_(language) {
   const uint32_t count = database->CountOf(language);
   headwords_.reserve(count);
-  database->VisitHeadwords(language, 0, count, [this](const char* text) {
-    headwords_.emplace_back(text);
+  database->VisitHeadwords(language, 0, count, [this](const DictionaryDatabase::VisitedHeadword& headword) {
+    headwords_.emplace_back(headword.text, headword.length);
     return true;
   });
   folded_.reserve(headwords_.size());

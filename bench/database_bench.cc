@@ -32,6 +32,7 @@
 
 #include "bench/database_loops.h"
 #include "bench/memory_model.h"
+#include "bench/word_generator.h"
 #include "engine/dictionary_database.h"
 #include "engine/headword_search_worker.h"
 #include "engine/phrase_translation_worker.h"
@@ -53,53 +54,6 @@ constexpr unsigned kGeneratorStart = 20240612;
 constexpr int kLanguages[2] = {kLanguageEnglish, kLanguageTurkish};
 // Searched for by the headword search benchmarks, per direction.
 const char* const kSearchTexts[2] = {"ea", "lar"};
-
-using Random = std::mt19937;
-
-size_t Pick(Random& random, size_t n) { return std::uniform_int_distribution<size_t>(0, n - 1)(random); }
-
-template <size_t N>
-const char* PickFrom(Random& random, const char* const (&table)[N]) {
-  return table[Pick(random, N)];
-}
-
-// Onset, vowel, optional coda; one to four syllables.
-std::string EnglishWord(Random& random) {
-  static const char* const kOnsets[] = {"",   "b",  "c",  "d",  "f",  "g",  "h",  "j",  "k",  "l",  "m",
-                                        "n",  "p",  "r",  "s",  "t",  "v",  "w",  "br", "ch", "cl", "cr",
-                                        "dr", "fl", "gr", "pl", "pr", "sh", "sl", "st", "th", "tr"};
-  static const char* const kVowels[] = {"a", "e", "i", "o", "u", "y", "ea", "ee", "oo", "ou", "ai"};
-  static const char* const kCodas[] = {"", "", "", "n", "r", "s", "t", "l", "m", "ck", "ng", "st", "nd"};
-  std::discrete_distribution<int> syllables({0, 20, 45, 25, 10});
-  std::string w;
-  for (int n = syllables(random); n > 0; --n) {
-    w += PickFrom(random, kOnsets);
-    w += PickFrom(random, kVowels);
-    w += PickFrom(random, kCodas);
-  }
-  return w;
-}
-
-// A root of one to three syllables with Turkish letters (Windows-1254: E7 c
-// cedilla, F0 soft g, FD dotless i, F6 o umlaut, FE s cedilla, FC u umlaut),
-// often followed by a suffix.
-std::string TurkishWord(Random& random) {
-  static const char* const kOnsets[] = {"",  "b", "c", "\xE7", "d", "f", "g", "h", "k", "l",    "m",
-                                        "n", "p", "r", "s",    "t", "v", "y", "z", "",  "\xFE", "k"};
-  static const char* const kVowels[] = {"a", "e", "\xFD", "i", "o", "\xF6", "u", "\xFC", "a", "e"};
-  static const char* const kCodas[] = {"", "", "", "n", "r", "l", "k", "m", "s", "t", "\xFE", "z", "\xF0"};
-  static const char* const kSuffixes[] = {"",         "",    "",    "",    "lar", "ler", "mak",
-                                          "mek",      "lik", "c\xFD", "ci",  "siz", "s\xFDz",
-                                          "l\xFDk", "da",  "den"};
-  std::discrete_distribution<int> syllables({0, 30, 50, 20});
-  std::string w;
-  for (int n = syllables(random); n > 0; --n) {
-    w += PickFrom(random, kOnsets);
-    w += PickFrom(random, kVowels);
-    w += PickFrom(random, kCodas);
-  }
-  return w + PickFrom(random, kSuffixes);
-}
 
 // Mostly nouns, verbs and adjectives; a record mostly keeps one tag.
 uint8_t PickTag(Random& random, uint8_t record_tag) {

@@ -3,71 +3,59 @@
 
 #include "engine/bit_reader.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <cstring>
-#include <filesystem>
-#include <new>
-#include <system_error>
+#include <utility>
 
-#include "engine/huffman_tree.h"
 
 namespace quillon {
 
 Status BitReader::Open(const std::string& path) {
   Close();
-  // Look before reading: a FIFO or a device (/dev/zero) would block or never
-  // end, and a file larger than the wide form can address is not a database
-  // file, however it was made (a sparse file costs nothing to make).
-  std::error_code ec;
-  const std::filesystem::file_status st = std::filesystem::status(path, ec);
-  if (ec || st.type() == std::filesystem::file_type::not_found) return Status::IOError("cannot open the file");
-  if (st.type() != std::filesystem::file_type::regular) return Status::IOError("not a regular file");
-  const uintmax_t size = std::filesystem::file_size(path, ec);
-  if (ec) return Status::IOError("cannot read the file's size");
-  if (size > AddressForm::Wide().max_file_size()) {
-    return Status::Corruption("file of " + std::to_string(size) + " bytes is larger than the format can address (" +
-                              std::to_string(AddressForm::Wide().max_file_size()) + " bytes)");
-  }
-
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (f == nullptr) return Status::IOError("cannot open the file");
-  std::string bytes;
-  Status result = Status::OK();
-  try {
-    bytes.resize(static_cast<size_t>(size));
-  } catch (const std::bad_alloc&) {
-    result = Status::IOError("out of memory for " + std::to_string(size) + " bytes");
-  }
-  // The size was taken before opening: a file that changed since reads as
-  // what it holds now, never past the buffer.
-  if (result.ok()) {
-    const size_t got = std::fread(bytes.data(), 1, bytes.size(), f);
-    if (std::ferror(f)) result = Status::IOError("read error");
-    bytes.resize(got);
-  }
-  std::fclose(f);
-  if (!result.ok()) return result;
-  OpenBytes(std::move(bytes));
+  const Status s = pages_.Open(path, AddressForm::Wide().max_file_size());
+  if (!s.ok()) return s;
+  size_ = pages_.size();
+  open_ = true;
   return Status::OK();
 }
 
 void BitReader::OpenBytes(std::string bytes) {
-  data_ = std::move(bytes);
+  Close();
+  bytes_ = std::move(bytes);
+  size_ = bytes_.size();
+  SetWindow(reinterpret_cast<const unsigned char*>(bytes_.data()), 0, size_);
   open_ = true;
-  form_ = AddressForm::Narrow();
-  pos_ = 0;
-  bits_left_ = 8;
-  overrun_ = false;
 }
 
 void BitReader::Close() {
-  data_.clear();
-  data_.shrink_to_fit();
+  bytes_.clear();
+  bytes_.shrink_to_fit();
+  pages_.Close();
+  size_ = 0;
+  SetWindow(nullptr, 0, 0);
+  read_failed_ = false;
   open_ = false;
   pos_ = 0;
   bits_left_ = 8;
   overrun_ = false;
   form_ = AddressForm::Narrow();
+}
+
+unsigned BitReader::ByteAtOutsideWindow(uint64_t offset) {
+  // Over bytes in memory the window is the whole file: only a file read
+  // page by page gets here.
+  uint64_t begin, size;
+  const unsigned char* page = pages_.PageAt(offset, &begin, &size);
+  SetWindow(page, begin, size);
+  if (pages_.failed()) read_failed_ = true;
+  return window_[offset - window_begin_];
+}
+
+void BitReader::SetWindow(const unsigned char* bytes, uint64_t begin, uint64_t size) {
+  window_ = bytes;
+  window_begin_ = begin;
+  window_size_ = size;
+  window_pair_end_ = size > 0 ? size - 1 : 0;
 }
 
 void BitReader::Seek(BitAddress a) {
@@ -110,12 +98,38 @@ uint32_t BitReader::Read32() {
   return (v << 8) | ReadByte();
 }
 
+void BitReader::ReadBytes(unsigned char* out, size_t n) {
+  if (n == 0) return;
+  if (bits_left_ != 8 && bits_left_ != 0) {
+    for (size_t i = 0; i < n; ++i) out[i] = static_cast<unsigned char>(ReadByte());
+    return;
+  }
+  const uint64_t at = bits_left_ == 0 ? pos_ + 1 : pos_;  // the first byte to take
+  const size_t in_file = static_cast<size_t>(at < size_ ? std::min<uint64_t>(n, size_ - at) : 0);
+  if (in_file > 0) {
+    // Past the page cache: a table read once need not take pages there.
+    if (pages_.is_open()) {
+      pages_.Read(at, out, in_file);
+      if (pages_.failed()) read_failed_ = true;
+    } else {
+      std::memcpy(out, bytes_.data() + at, in_file);
+    }
+  }
+  if (in_file < n) {
+    overrun_ = true;
+    std::memset(out + in_file, 0, n - in_file);
+  }
+  // Where n ReadByte()s leave the reader: on the last byte, all of it read.
+  pos_ = at + n - 1;
+  bits_left_ = 0;
+}
+
 bool BitReader::CheckMagic(const char magic[4]) {
   Seek(0);
   for (int i = 0; i < 4; ++i) {
     if (ReadByte() != static_cast<unsigned char>(magic[i])) return false;
   }
-  return !overrun_;
+  return !overrun();
 }
 
 BitAddress BitReader::Tell() {
@@ -126,19 +140,19 @@ BitAddress BitReader::Tell() {
   return static_cast<BitAddress>(pos_) | (static_cast<uint32_t>(8 - bits_left_) << form_.bit_index_shift);
 }
 
-int BitReader::Decode(const HuffmanTree& tree) {
+int BitReader::DecodeAnyCase(const HuffmanTree& tree) {
   if (tree.nodes_.empty()) return -1;
   // Resolve the next eight bits through the tree's lookup table. Bits past
   // the end of the file read as zero; consuming any of them is an overrun.
   const uint64_t bit = pos_ * 8 + (8 - bits_left_);
   const uint64_t byte = bit / 8;
   const unsigned shift = static_cast<unsigned>(bit % 8);
-  const unsigned high = byte < data_.size() ? static_cast<unsigned char>(data_[byte]) : 0u;
-  const unsigned low = byte + 1 < data_.size() ? static_cast<unsigned char>(data_[byte + 1]) : 0u;
-  const unsigned window = (((high << 8) | low) >> (8 - shift)) & 0xFFu;
-  const HuffmanTree::Lookup& lookup = tree.lookup_[window];
+  const unsigned high = byte < size_ ? ByteAt(byte) : 0u;
+  const unsigned low = byte + 1 < size_ ? ByteAt(byte + 1) : 0u;
+  const unsigned bits = (((high << 8) | low) >> (8 - shift)) & 0xFFu;
+  const HuffmanTree::Lookup& lookup = tree.lookup_[bits];
   const uint64_t next = bit + lookup.bits;
-  if (next > data_.size() * 8) overrun_ = true;
+  if (next > size_ * 8) overrun_ = true;
   pos_ = next / 8;
   bits_left_ = 8 - static_cast<int>(next % 8);
 
@@ -154,7 +168,7 @@ int BitReader::Decode(const HuffmanTree& tree) {
     const unsigned b = (CurrentByte() >> bits_left_) & 1u;
     code = tree.nodes_[code - 256][b];
   }
-  if (overrun_) return -1;
+  if (overrun()) return -1;
   return static_cast<int>(code);
 }
 

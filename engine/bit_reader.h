@@ -7,8 +7,11 @@
 // three. Narrow addresses keep the offset in bits 0-20 and the bit index in
 // bits 21-23; wide ones keep the offset in bits 0-28 and the index in 29-31.
 //
-// The reader holds the whole file in memory (the files are small), but it
-// behaves as a reader with a current byte and a count of its unread bits:
+// The reader reads a file page by page as it goes (engine/file_pages.h), or
+// works over bytes already in memory; either way it sees the bytes through a
+// window, the page or the whole buffer, and changes pages only when a read
+// leaves the window. It behaves as a reader with a current byte and a count
+// of its unread bits:
 // "bits left" 0 means the current byte is used up and the next read first
 // moves on. That is what makes Tell() and ReadByte() at bits left 8 come out
 // as the format requires.
@@ -16,6 +19,8 @@
 // Reading past the end of the file never touches memory outside the file: it
 // yields zero bits and sets overrun(), which stays set until ClearOverrun() or
 // the next Seek(). Decoders test it after each entry and report corruption.
+// A file that cannot be read (it shrank or went away since it was opened)
+// reads as zeros and reports overrun() from then on.
 //
 // Not thread-safe: one reader is one position.
 
@@ -26,11 +31,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/file_pages.h"
+#include "engine/huffman_tree.h"
 #include "engine/status.h"
 
 namespace quillon {
-
-class HuffmanTree;
 
 using BitAddress = uint32_t;
 
@@ -61,8 +66,9 @@ class BitReader {
   BitReader(const BitReader&) = delete;
   BitReader& operator=(const BitReader&) = delete;
 
-  // Reads the file at path. Sets the narrow form and positions at byte 0.
-  // A failure's message does not repeat the path: the file's owner adds it.
+  // Opens the file at path, reading nothing yet. Sets the narrow form and
+  // positions at byte 0. A failure's message does not repeat the path: the
+  // file's owner adds it.
   Status Open(const std::string& path);
   // The same, over bytes already in memory (tests, the fuzzer).
   void OpenBytes(std::string bytes);
@@ -71,7 +77,9 @@ class BitReader {
 
   void UseWideAddresses() { form_ = AddressForm::Wide(); }
   const AddressForm& form() const { return form_; }
-  uint64_t file_size() const { return data_.size(); }
+  uint64_t file_size() const { return size_; }
+  // Bytes read from the file so far (0 over bytes in memory).
+  uint64_t bytes_read() const { return pages_.bytes_read(); }
 
   // Positions at byte (a AND mask) with 8 - bit index bits left in it.
   void Seek(BitAddress a);
@@ -85,26 +93,64 @@ class BitReader {
   unsigned ReadNibble() { return ReadBits(4); }
   uint32_t Read24();
   uint32_t Read32();
+  // n ReadByte()s into out, copied a page at a time when the reader stands
+  // at a byte boundary.
+  void ReadBytes(unsigned char* out, size_t n);
   // Seeks to 0 and compares the next four bytes with magic.
   bool CheckMagic(const char magic[4]);
   // The address of the next unread bit (moves on first when bits left is 0).
   BitAddress Tell();
-  // One symbol of tree: walks from the root, one bit per step.
-  // Returns -1 when the walk ran past the end of the file.
-  int Decode(const HuffmanTree& tree);
+  // One symbol of tree: resolves up to eight bits through the tree's lookup
+  // table, then walks on one bit per step. Returns -1 when the walk ran past
+  // the end of the file (or overrun() was already set).
+  int Decode(const HuffmanTree& tree) {
+    // The common case, inline: both bytes that the next eight bits may
+    // touch lie in the window and the code is at most eight bits long.
+    const uint64_t bit = pos_ * 8 + static_cast<uint64_t>(8 - bits_left_);
+    const uint64_t k = (bit >> 3) - window_begin_;  // wraps round below the window
+    if (k < window_pair_end_ && !tree.nodes_.empty()) {
+      const unsigned pair = (static_cast<unsigned>(window_[k]) << 8) | window_[k + 1];
+      const HuffmanTree::Lookup& lookup = tree.lookup_[(pair >> (8 - (bit & 7))) & 0xFFu];
+      if (lookup.code < 256) {
+        // The bits consumed lie in the window, so within the file.
+        const uint64_t next = bit + lookup.bits;
+        pos_ = next >> 3;
+        bits_left_ = 8 - static_cast<int>(next & 7);
+        return overrun() ? -1 : static_cast<int>(lookup.code);
+      }
+    }
+    return DecodeAnyCase(tree);
+  }
 
-  bool overrun() const { return overrun_; }
+  bool overrun() const { return overrun_ || read_failed_; }
   void ClearOverrun() { overrun_ = false; }
 
  private:
   // The current byte, or 0 (and overrun) past the end of the file.
   unsigned CurrentByte() {
-    if (pos_ < data_.size()) return static_cast<unsigned char>(data_[pos_]);
+    if (pos_ < size_) return ByteAt(pos_);
     overrun_ = true;
     return 0;
   }
+  // REQUIRES: offset < size_.
+  unsigned ByteAt(uint64_t offset) {
+    const uint64_t k = offset - window_begin_;  // wraps round below the window
+    if (k < window_size_) return window_[k];
+    return ByteAtOutsideWindow(offset);
+  }
+  unsigned ByteAtOutsideWindow(uint64_t offset);
+  void SetWindow(const unsigned char* bytes, uint64_t begin, uint64_t size);
+  int DecodeAnyCase(const HuffmanTree& tree);
 
-  std::string data_;
+  std::string bytes_;  // OpenBytes: the whole file
+  FilePages pages_;    // Open: the file, page by page
+  uint64_t size_ = 0;
+  // The bytes at file offsets window_begin_ to window_begin_ + window_size_ - 1.
+  const unsigned char* window_ = nullptr;
+  uint64_t window_begin_ = 0;
+  uint64_t window_size_ = 0;
+  uint64_t window_pair_end_ = 0;  // window_size_ - 1, or 0: a byte and its next lie below it
+  bool read_failed_ = false;      // a page could not be read: all reads count as overruns
   bool open_ = false;
   uint64_t pos_ = 0;   // offset of the current byte
   int bits_left_ = 8;  // unread bits of the current byte, 0-8

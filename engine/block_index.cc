@@ -3,6 +3,7 @@
 
 #include "engine/block_index.h"
 
+#include <algorithm>
 #include <string>
 
 namespace quillon {
@@ -47,11 +48,21 @@ Status BlockIndex::Read(BitReader* reader) {
   }
   block_count = static_cast<uint16_t>(blocks);
   block_addresses.resize(blocks);
-  const bool wide = reader->form().width == 4;
-  for (BitAddress& a : block_addresses) {
-    a = wide ? reader->Read32() : reader->Read24();
-    if (reader->form().ByteOffset(a) >= reader->file_size()) {
-      return Status::Corruption("block address " + std::to_string(a) + " is beyond the end of the file");
+  // The table a chunk at a time, then each address from its bytes, big-endian.
+  const size_t width = static_cast<size_t>(reader->form().width);
+  constexpr size_t kChunkAddresses = 1024;
+  unsigned char chunk[kChunkAddresses * 4];
+  for (size_t first = 0; first < blocks; first += kChunkAddresses) {
+    const size_t n = std::min<size_t>(kChunkAddresses, blocks - first);
+    reader->ReadBytes(chunk, n * width);
+    const unsigned char* p = chunk;
+    for (size_t b = first; b < first + n; ++b) {
+      BitAddress a = 0;
+      for (size_t k = 0; k < width; ++k) a = (a << 8) | *p++;
+      if (reader->form().ByteOffset(a) >= reader->file_size()) {
+        return Status::Corruption("block address " + std::to_string(a) + " is beyond the end of the file");
+      }
+      block_addresses[b] = a;
     }
   }
   if (reader->overrun()) return Status::Corruption("block table is truncated");

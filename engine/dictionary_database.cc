@@ -111,13 +111,15 @@ std::string DictionaryDatabase::GetHeadword(int32_t number, int language) {
 }
 
 void DictionaryDatabase::VisitHeadwords(int language, uint32_t first, uint32_t count,
-                                        const std::function<bool(const char*)>& visit) {
-  char buffer[kHeadwordBufferSize];
+                                        const std::function<bool(const VisitedHeadword&)>& visit) {
   std::lock_guard<std::mutex> guard(index_lock_);
   HeadwordIndex& index = indexes_[Direction(language)];
   for (uint32_t k = 0; k < count; ++k) {
-    const int32_t number = static_cast<int32_t>(first + k);
-    if (!visit(index.HeadwordAt(number, buffer) ? buffer : kError)) break;
+    VisitedHeadword headword;
+    headword.text = index.StepTo(static_cast<int32_t>(first + k), &headword.length, &headword.shared);
+    if (headword.text == nullptr) headword = {kError, sizeof kError - 1, 0};
+    if (k == 0) headword.shared = 0;
+    if (!visit(headword)) break;
   }
 }
 

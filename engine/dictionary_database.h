@@ -82,12 +82,22 @@ class DictionaryDatabase {
   // The headword, or "<Error>" for a number outside the index.
   std::string GetHeadword(int32_t number, int language);
 
+  // A headword as VisitHeadwords shows it, valid during the call only.
+  struct VisitedHeadword {
+    const char* text;  // NUL-terminated
+    size_t length;
+    // Leading bytes equal to those of the headword visited just before in
+    // the same call (0 for the first): a search may skip what it has seen.
+    size_t shared;
+  };
+
   // Calls visit on headwords first, first + 1, ... of language, in order,
   // while it returns true, for at most count headwords, all under one hold
   // of the index lock: a walk in order decodes one entry per headword and
   // makes no string. A number outside the index is visited as "<Error>",
   // as GetHeadword gives it. visit must not call the database.
-  void VisitHeadwords(int language, uint32_t first, uint32_t count, const std::function<bool(const char*)>& visit);
+  void VisitHeadwords(int language, uint32_t first, uint32_t count,
+                      const std::function<bool(const VisitedHeadword&)>& visit);
 
   // Exact: the number of the headword equal to text after upper-casing, or
   // -1. Nearest: the nearest headword's number, or -1 when it is not below

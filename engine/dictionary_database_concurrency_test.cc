@@ -5,10 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <string>
 #include <thread>
 #include <vector>
 
 #include "engine/dictionary_database.h"
+#include "engine/headword_search_worker.h"
 #include "engine/script_class.h"
 #include "engine/test_dictionary.h"
 
@@ -40,6 +42,16 @@ Answers Ask(DictionaryDatabase* db, int source, int target, int rounds) {
   return a;
 }
 
+// What the headword search lists, in order.
+std::vector<std::string> Search(DictionaryDatabase* db, const std::string& text) {
+  std::vector<std::string> found;
+  const std::atomic<bool> abort{false};
+  HeadwordSearchCallbacks callbacks;
+  callbacks.found = [&found](const std::string& h) { found.push_back(h); };
+  HeadwordSearchWorker(db, kLanguageEnglish, text, abort, callbacks);
+  return found;
+}
+
 TEST(DictionaryDatabaseConcurrencyTest, TwoThreadsGetTheirOwnAnswers) {
   // A larger dictionary, so that blocks and cursors matter.
   DictionarySource source = SmallDictionarySource();
@@ -57,14 +69,22 @@ TEST(DictionaryDatabaseConcurrencyTest, TwoThreadsGetTheirOwnAnswers) {
 
   const Answers alone_en = Ask(&db, kLanguageEnglish, kLanguageTurkish, 2);
   const Answers alone_tr = Ask(&db, kLanguageTurkish, kLanguageEnglish, 2);
+  const std::vector<std::string> alone_search = Search(&db, "1");
 
   Answers together_en, together_tr, same_direction;
+  std::vector<std::string> searched;
   std::thread a([&] { together_en = Ask(&db, kLanguageEnglish, kLanguageTurkish, 2); });
   std::thread b([&] { together_tr = Ask(&db, kLanguageTurkish, kLanguageEnglish, 2); });
   std::thread c([&] { same_direction = Ask(&db, kLanguageEnglish, kLanguageTurkish, 2); });
+  std::thread d([&] {  // the headword search worker walks the index meanwhile
+    for (int r = 0; r < 3; ++r) searched = Search(&db, "1");
+  });
   a.join();
   b.join();
   c.join();
+  d.join();
+  EXPECT_FALSE(alone_search.empty());
+  EXPECT_EQ(searched, alone_search);
   for (const Answers* got : {&together_en, &same_direction}) {
     EXPECT_EQ(got->headwords, alone_en.headwords);
     EXPECT_EQ(got->found, alone_en.found);

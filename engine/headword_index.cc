@@ -3,6 +3,7 @@
 
 #include "engine/headword_index.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace quillon {
@@ -77,8 +78,11 @@ void HeadwordIndex::Close() {
   scratch_.clear();
   saved_.clear();
   equal_.clear();
-  block_starts_.clear();
+  block_starts_.Clear();
   block_texts_.clear();
+  block_checkpoints_.Clear();
+  checkpoints_.clear();
+  kept_bytes_limit_ = 0;
 }
 
 Status HeadwordIndex::ReadTables() {
@@ -112,7 +116,9 @@ Status HeadwordIndex::ReadTables() {
   current_.assign(kHeadwordBufferSize, '\0');
   current_length_ = 0;
   cursor_ = -1;
-  block_starts_.assign(blocks_.block_count, BlockStart());
+  // block_starts_ and block_checkpoints_ wait for the first search: an
+  // index that only gives headwords by number never needs them.
+  kept_bytes_limit_ = static_cast<size_t>(std::max<uint64_t>(reader_.file_size(), kMinKeptBytes));
   return Status::OK();
 }
 
@@ -146,9 +152,13 @@ bool HeadwordIndex::DecodeNext() {
   const bool block_start = at_block_start_;
   at_block_start_ = false;
   if (block_start && p != 0) return false;
-  if (static_cast<unsigned>(p) == kRepeatPrefix) return true;
+  if (static_cast<unsigned>(p) == kRepeatPrefix) {
+    last_shared_ = current_length_;
+    return true;
+  }
   // The prefix is taken from the previous headword, so it cannot be longer.
   if (p > current_length_) return false;
+  last_shared_ = p;
   const int k = reader_.Decode(length_tree_);
   if (k < 0) return false;
   int w = p;
@@ -186,31 +196,59 @@ bool HeadwordIndex::DecodeEntries(uint32_t count) {
 }
 
 bool HeadwordIndex::HeadwordAt(int32_t number, char* out) {
-  out[0] = '\0';
-  if (current_.empty() || number < 0 || static_cast<uint32_t>(number) >= blocks_.entry_count) {
+  size_t length, shared;
+  const char* text = StepTo(number, &length, &shared);
+  if (text == nullptr) {
+    out[0] = '\0';
     return false;
+  }
+  std::memcpy(out, text, length + 1);
+  return true;
+}
+
+const char* HeadwordIndex::StepTo(int32_t number, size_t* length, size_t* shared) {
+  *length = 0;
+  *shared = 0;
+  if (current_.empty() || number < 0 || static_cast<uint32_t>(number) >= blocks_.entry_count) {
+    return nullptr;
+  }
+  if (number == cursor_) {
+    *length = *shared = static_cast<size_t>(current_length_);
+    return current_.data();
+  }
+  if (cursor_ != -1 && number == cursor_ + 1) {  // a walk in order: one entry
+    cursor_ = number;
+    if (!DecodeEntries(1)) return nullptr;
+    *length = static_cast<size_t>(current_length_);
+    *shared = static_cast<size_t>(last_shared_);
+    return current_.data();
   }
   const uint32_t i = static_cast<uint32_t>(number);
   const uint32_t block = i >> blocks_.block_shift;
-  uint32_t skip;
-  if (cursor_ == -1 || number < cursor_) {
+  const uint32_t j = i & blocks_.block_mask;  // the entry within its block
+  // A jump deep into a block keeps the block's checkpoints on the way, as a
+  // search does (this may move the cursor), so that the next jump there is short.
+  const bool deep = j >= kCheckpointStride && (cursor_ == -1 || number < cursor_ ||
+                                               (static_cast<uint32_t>(cursor_) >> blocks_.block_shift) != block);
+  uint32_t first, count;
+  CheckpointsOf(block, /*build=*/deep, &first, &count);
+  // Decode on from the cursor when it stands before in the same block, else
+  // from the block's start. A kept headword of the block past that point
+  // and not past j is nearer still.
+  const bool from_cursor =
+      cursor_ != -1 && number > cursor_ && (static_cast<uint32_t>(cursor_) >> blocks_.block_shift) == block;
+  uint32_t done = from_cursor ? j + 1 - (i - static_cast<uint32_t>(cursor_)) : 0;  // entries behind the reader
+  const uint32_t k = std::min(j / kCheckpointStride, count);
+  if (k > 0 && k * kCheckpointStride > done) {
+    ResumeAfter(checkpoints_[first + k - 1]);
+    done = k * kCheckpointStride + 1;
+  } else if (!from_cursor) {
     SeekBlock(block);
-    skip = i & blocks_.block_mask;
-  } else if (number == cursor_) {
-    std::memcpy(out, current_.data(), current_length_ + 1);
-    return true;
-  } else if (number == cursor_ + 1) {
-    skip = 0;
-  } else if ((static_cast<uint32_t>(cursor_) >> blocks_.block_shift) == block) {
-    skip = i - static_cast<uint32_t>(cursor_) - 1;
-  } else {
-    SeekBlock(block);
-    skip = i & blocks_.block_mask;
   }
   cursor_ = number;
-  if (!DecodeEntries(skip + 1)) return false;
-  std::memcpy(out, current_.data(), current_length_ + 1);
-  return true;
+  if (!DecodeEntries(j + 1 - done)) return nullptr;
+  *length = static_cast<size_t>(current_length_);
+  return current_.data();
 }
 
 HeadwordIndex::Snapshot HeadwordIndex::Take(uint32_t i, std::vector<char>* text) {
@@ -231,17 +269,85 @@ int HeadwordIndex::CompareNormalisedCurrent() {
 }
 
 const HeadwordIndex::BlockStart* HeadwordIndex::FirstOfBlock(uint32_t b) {
+  if (block_starts_.empty() && !block_starts_.Reset(blocks_.block_count)) return nullptr;
   BlockStart& start = block_starts_[b];
-  if (start.text != BlockStart::kNotDecoded) return &start;
+  if (start.after != 0) return &start;
   SeekBlock(b);
   if (!DecodeEntries(1)) return nullptr;
-  start.text = static_cast<uint32_t>(block_texts_.size());
-  start.length = static_cast<uint32_t>(current_length_);
-  start.after = reader_.Tell();
+  start = Keep();
+  return &start;
+}
+
+HeadwordIndex::BlockStart HeadwordIndex::Keep() {
+  BlockStart kept;
+  kept.text = static_cast<uint32_t>(block_texts_.size());
+  kept.length = static_cast<uint16_t>(current_length_);
+  kept.after = reader_.Tell();
   block_texts_.append(current_.data(), current_length_ + 1);
   NormaliseInto(current_.data(), scratch_.data());
-  block_texts_.append(scratch_.data(), std::strlen(scratch_.data()) + 1);
-  return &start;
+  if (std::strcmp(scratch_.data(), current_.data()) != 0) {
+    kept.normalised_at = static_cast<uint16_t>(current_length_ + 1);
+    block_texts_.append(scratch_.data(), std::strlen(scratch_.data()) + 1);
+  }
+  return kept;
+}
+
+void HeadwordIndex::BoundKept() {
+  if (block_texts_.size() + checkpoints_.size() * sizeof(BlockStart) <= kept_bytes_limit_) return;
+  block_texts_.clear();
+  block_starts_.Clear();
+  checkpoints_.clear();
+  block_checkpoints_.Clear();
+}
+
+void HeadwordIndex::CheckpointsOf(uint32_t b, bool build, uint32_t* first, uint32_t* count) {
+  *first = 0;
+  *count = 0;
+  const uint32_t n = blocks_.EntriesInBlock(b);
+  if (n <= kCheckpointStride) return;
+  if (block_checkpoints_.empty() || block_checkpoints_[b] == 0) {
+    // Normalised forms need the search's buffers.
+    if (!build || !normalised_search_) return;
+    BoundKept();
+    if (block_checkpoints_.empty() && !block_checkpoints_.Reset(blocks_.block_count)) return;
+    cursor_ = -1;  // the walk below moves the reader
+    const BlockStart* start = FirstOfBlock(b);
+    if (start == nullptr) return;
+    ResumeAfter(*start);
+    const size_t texts = block_texts_.size();
+    const size_t mark = checkpoints_.size();
+    for (uint32_t j = 1; j < n; ++j) {
+      if (!DecodeEntries(1)) {
+        // Leave the block to the plain scan, which fails only if it gets here.
+        block_texts_.resize(texts);
+        checkpoints_.resize(mark);
+        return;
+      }
+      if (j % kCheckpointStride == 0) checkpoints_.push_back(Keep());
+    }
+    block_checkpoints_[b] = static_cast<uint32_t>(mark) + 1;
+  }
+  *first = block_checkpoints_[b] - 1;
+  *count = (n - 1) / kCheckpointStride;
+}
+
+const HeadwordIndex::BlockStart* HeadwordIndex::ScanStart(uint32_t b, const BlockStart* start, uint32_t* i) {
+  *i = 1;
+  uint32_t first, count;
+  CheckpointsOf(b, /*build=*/false, &first, &count);
+  // The first kept headword not below the query; the scan starts at the one before.
+  uint32_t lo = 0, hi = count;
+  while (lo < hi) {
+    const uint32_t mid = (lo + hi) / 2;
+    if (comparator_(query_.data(), NormalisedText(checkpoints_[first + mid])) > 0) {
+      lo = mid + 1;
+    } else {
+      hi = mid;
+    }
+  }
+  if (lo == 0) return start;
+  *i = lo * kCheckpointStride + 1;
+  return &checkpoints_[first + lo - 1];
 }
 
 void HeadwordIndex::ResumeAfter(const BlockStart& start) {
@@ -284,11 +390,14 @@ int32_t HeadwordIndex::FindHeadword(const char* query, char* out) {
   // from its first headword as kept.
   uint32_t base = static_cast<uint32_t>(mid) << blocks_.block_shift;
   const uint32_t n = blocks_.EntriesInBlock(mid);
+  uint32_t first_checkpoint, checkpoint_count;
+  CheckpointsOf(mid, /*build=*/true, &first_checkpoint, &checkpoint_count);
   const BlockStart* start = FirstOfBlock(mid);
   if (start == nullptr) return -1;
-  ResumeAfter(*start);
   uint32_t i = 1;
   int c = comparator_(query_.data(), NormalisedText(*start));
+  // Every kept headword passed on the way compares above the query too.
+  ResumeAfter(c > 0 ? *ScanStart(mid, start, &i) : *start);
   while (c > 0 && i < n) {
     ++i;
     if (!DecodeEntries(1)) return -1;

@@ -283,6 +283,13 @@ TEST_P(HeadwordIndexRoundTripTest, AgreesWithSortedVector) {
       ASSERT_EQ(out, words[want + 1]);
     }
   }
+  // Again at random, now that the searches have kept headwords inside the
+  // blocks to start from.
+  for (int n = 0; n < 500; ++n) {
+    const int32_t i = static_cast<int32_t>(rng() % words.size());
+    ASSERT_TRUE(index.HeadwordAt(i, out));
+    ASSERT_EQ(out, words[i]) << i;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -334,6 +341,62 @@ TEST_F(HeadwordIndexCursorTest, EachMoveDecodesWhatItMust) {
   char out[kHeadwordBufferSize];
   EXPECT_FALSE(index_.HeadwordAt(64, out));
   EXPECT_EQ(index_.cursor(), 63);  // a failed call leaves the cursor
+}
+
+// --- Headwords kept by the search inside a block.
+
+class HeadwordIndexKeptTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    words_ = SortHeadwords(GeneratedWords(1, 3000, 7), 1).words;
+    HeadwordIndexOptions options;
+    options.block_size = 64;
+    ASSERT_TRUE(BuildHeadwordIndex(words_, options, &file_).ok());
+  }
+  void Open(HeadwordIndex* index) {
+    ASSERT_TRUE(index->OpenBytes(file_, CompareLanguage1Keys).ok());
+    ASSERT_TRUE(index->EnableNormalisedSearch(true));
+  }
+  std::vector<std::string> words_;
+  std::string file_;
+};
+
+TEST_F(HeadwordIndexKeptTest, ASearchedBlockIsReachedFromItsNearestKeptHeadword) {
+  HeadwordIndex index;
+  Open(&index);
+  char out[kHeadwordBufferSize];
+  // Block 10 is searched once, which keeps every eighth of its headwords.
+  ASSERT_EQ(index.FindHeadword(words_[640 + 20].c_str(), out) >> 6, 10);
+  for (const uint32_t j : {0u, 7u, 8u, 9u, 31u, 63u, 40u, 8u}) {
+    ASSERT_TRUE(index.HeadwordAt(0, out));  // the cursor elsewhere
+    const uint64_t before = index.entries_decoded();
+    ASSERT_TRUE(index.HeadwordAt(static_cast<int32_t>(640 + j), out));
+    EXPECT_EQ(out, words_[640 + j]);
+    EXPECT_EQ(index.entries_decoded() - before, j % HeadwordIndex::kCheckpointStride + (j < 8 ? 1 : 0)) << j;
+  }
+  // A search there decodes fewer entries than the stride.
+  const uint64_t before = index.entries_decoded();
+  const int32_t got = index.FindHeadword(words_[640 + 45].c_str(), out);
+  EXPECT_EQ(words_[got], words_[640 + 45]);
+  EXPECT_LE(index.entries_decoded() - before, HeadwordIndex::kCheckpointStride);
+}
+
+TEST_F(HeadwordIndexKeptTest, DroppingWhatIsKeptChangesNoAnswer) {
+  HeadwordIndex roomy, tight;
+  Open(&roomy);
+  Open(&tight);
+  tight.LimitKeptBytes(1);  // everything kept is dropped before each block is decoded whole
+  std::mt19937 rng(11);
+  char a[kHeadwordBufferSize], b[kHeadwordBufferSize];
+  for (int n = 0; n < 2000; ++n) {
+    const std::string& w = words_[rng() % words_.size()];
+    const std::string q = n % 3 == 0 ? w : n % 3 == 1 ? w.substr(0, w.size() / 2) : w + "zz";
+    ASSERT_EQ(tight.FindHeadword(q.c_str(), b), roomy.FindHeadword(q.c_str(), a)) << q;
+    ASSERT_STREQ(b, a);
+    const int32_t i = static_cast<int32_t>(rng() % words_.size());
+    ASSERT_TRUE(tight.HeadwordAt(i, b));
+    ASSERT_EQ(b, words_[i]);
+  }
 }
 
 // --- Search tie-breaks.

@@ -23,24 +23,52 @@ std::string UpperCased(int language, std::string text) {
   return text;
 }
 
-// Whether fold(stored), byte by byte, contains upper, an upper-cased text;
-// fold is the language's upper-case table. The same as upper-casing a copy of
-// stored and finding upper in it (the tables map each byte to one byte), but
-// without the copy.
-bool ContainsFolded(const char* stored, size_t length, const std::string& upper, const uint8_t* fold) {
+constexpr size_t kNoMatch = SIZE_MAX;
+
+// Finds upper, an upper-cased text, in fold(stored) byte by byte, trying the
+// places from `from` on; fold is the language's upper-case table. Returns
+// where the first match found ends, or kNoMatch. The same as upper-casing a
+// copy of stored and finding upper in it (the tables map each byte to one
+// byte), but without the copy.
+size_t FindFolded(const char* stored, size_t length, size_t from, const std::string& upper, const uint8_t* fold) {
   const size_t n = upper.size();
-  if (n == 0) return true;
-  if (n > length) return false;
+  if (n == 0) return 0;
+  if (n > length) return kNoMatch;
   const auto* s = reinterpret_cast<const unsigned char*>(stored);
   const auto* q = reinterpret_cast<const unsigned char*>(upper.data());
-  for (size_t at = 0; at + n <= length; ++at) {
+  for (size_t at = from; at + n <= length; ++at) {
     if (fold[s[at]] != q[0]) continue;
     size_t j = 1;
     while (j < n && fold[s[at + j]] == q[j]) ++j;
-    if (j == n) return true;
+    if (j == n) return at + n;
   }
-  return false;
+  return kNoMatch;
 }
+
+// The search along a walk in order: each headword shares its first bytes
+// with the one before, and what was found there (or not) stands, so only
+// the places that reach past the shared bytes are tried.
+class FoldedMatcher {
+ public:
+  FoldedMatcher(const std::string& upper, const uint8_t* fold) : upper_(upper), fold_(fold) {}
+
+  bool Contains(const DictionaryDatabase::VisitedHeadword& h) {
+    // The first match of the headword before lies within the shared bytes:
+    // it is this one's first match too.
+    if (h.shared > 0 && first_end_ != kNoMatch && first_end_ <= h.shared) return true;
+    // Otherwise no match lies within them (it would have been found first
+    // there), so only the places that reach past them are tried.
+    const size_t n = upper_.size();
+    const size_t from = h.shared >= n ? h.shared + 1 - n : 0;
+    first_end_ = FindFolded(h.text, h.length, from, upper_, fold_);
+    return first_end_ != kNoMatch;
+  }
+
+ private:
+  const std::string& upper_;
+  const uint8_t* fold_;
+  size_t first_end_ = kNoMatch;  // where the first match in the headword before ended
+};
 
 // Whether the stored headword upper-cases to the continuation marker.
 bool IsNextMarker(const char* stored, size_t length, const uint8_t* fold) {
@@ -59,6 +87,7 @@ uint32_t HeadwordSearchWorker(DictionaryDatabase* database, int source_language,
   // The code pages have one byte per character, so a byte search is exact.
   const std::string query = UpperCased(source_language, text);
   const uint8_t* fold = source_language == kLanguageEnglish ? kLanguage1Upper : kLanguage2Upper;
+  FoldedMatcher matcher(query, fold);
   const uint32_t count = database->currentCount();
   uint32_t listed = 0;
   uint32_t i = 0;
@@ -71,16 +100,15 @@ uint32_t HeadwordSearchWorker(DictionaryDatabase* database, int source_language,
     bool aborted = false;
     bool hit = false;
     std::string headword;
-    database->VisitHeadwords(source_language, i, stop - i, [&](const char* stored) {
+    database->VisitHeadwords(source_language, i, stop - i, [&](const DictionaryDatabase::VisitedHeadword& h) {
       if (abort.load(std::memory_order_relaxed)) {
         aborted = true;
         return false;
       }
       ++i;
-      const size_t length = std::strlen(stored);
-      if (ContainsFolded(stored, length, query, fold) && !IsNextMarker(stored, length, fold)) {
+      if (matcher.Contains(h) && !IsNextMarker(h.text, h.length, fold)) {
         hit = true;
-        headword.assign(stored, length);
+        headword.assign(h.text, h.length);
         return false;
       }
       return true;

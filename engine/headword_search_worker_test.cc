@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <set>
+#include <string>
+#include <vector>
 
 #include "engine/collation.h"
 
@@ -55,6 +58,44 @@ TEST_F(HeadwordSearchWorkerTest, FindsEveryCaseAndNeverTheMarker) {
   // Turkish upper-casing: the dotless i only matches itself.
   EXPECT_EQ(Search(kTr, "\xFD"), (std::vector<std::string>{"\xFDs\xFDk"}));
   EXPECT_EQ(Search(kTr, "S"), (std::vector<std::string>{"is", "\xFDs\xFDk"}));
+}
+
+// Headwords of few letters share long beginnings with their neighbours, and
+// matches lie inside what they share, across its end and after it: the walk
+// skips the shared bytes and must still list what a plain find over an
+// upper-cased copy of every headword lists, in index order.
+TEST(HeadwordSearchWorkerSharedTest, AgreesWithAFindOverEveryHeadword) {
+  std::mt19937 rng(5);
+  DictionarySource source;
+  std::set<std::string> seen;
+  while (seen.size() < 3000) {
+    std::string w;
+    for (int n = 2 + static_cast<int>(rng() % 9); n > 0; --n) w += "abAc"[rng() % 4];
+    if (seen.insert(w).second) source.entries[0].push_back({w, {}});
+  }
+  source.entries[1].push_back({"ay", {}});
+  TempDir dir("quillon-search-shared");
+  ASSERT_TRUE(WriteDatabase(source, dir.Sub("data"), nullptr).ok());
+  DictionaryDatabase db;
+  ASSERT_TRUE(db.OpenDirectory(dir.Sub("data"), kEn, kTr).ok());
+  db.SetCurrentCount(db.count1());
+  for (const std::string text : {"a", "ab", "BA", "aab", "abab", "cc", "bcab", "aaaa", "abcabc"}) {
+    std::vector<std::string> expected;
+    for (uint32_t i = 0; i < db.count1(); ++i) {
+      std::string upper = db.GetHeadword(static_cast<int32_t>(i), kEn);
+      const std::string stored = upper;
+      ToUpperLanguage1(upper.data());
+      std::string wanted = text;
+      ToUpperLanguage1(wanted.data());
+      if (upper.find(wanted) != std::string::npos) expected.push_back(stored);
+    }
+    std::atomic<bool> abort{false};
+    std::vector<std::string> found;
+    HeadwordSearchCallbacks callbacks;
+    callbacks.found = [&](const std::string& h) { found.push_back(h); };
+    HeadwordSearchWorker(&db, kEn, text, abort, callbacks);
+    EXPECT_EQ(found, expected) << text;
+  }
 }
 
 TEST_F(HeadwordSearchWorkerTest, StopsWhenAsked) {

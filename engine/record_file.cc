@@ -3,6 +3,7 @@
 
 #include "engine/record_file.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace quillon {
@@ -59,6 +60,10 @@ void RecordFile::Close() {
   cursor_ = -1;
   current_.count = 0;
   records_decoded_ = 0;
+  block_checkpoints_.Clear();
+  checkpoints_.clear();
+  checkpoint_tags_.clear();
+  kept_bytes_limit_ = 0;
 }
 
 Status RecordFile::ReadTables() {
@@ -72,6 +77,7 @@ Status RecordFile::ReadTables() {
   if (!(s = tag_tree_.Read(&reader_)).ok()) return s.WithContext("tag tree");
   if (!(s = format_tree_.Read(&reader_)).ok()) return s.WithContext("number-format tree");
   if (reader_.overrun()) return Status::Corruption("trees run past the end of the file");
+  kept_bytes_limit_ = static_cast<size_t>(std::max<uint64_t>(reader_.file_size(), kMinKeptBytes));
   open_ = true;
   return Status::OK();
 }
@@ -161,22 +167,85 @@ bool RecordFile::DecodeNext(uint32_t number) {
   return !reader_.overrun();
 }
 
+void RecordFile::CheckpointsOf(uint32_t b, bool build, uint32_t* first, uint32_t* count) {
+  *first = 0;
+  *count = 0;
+  const uint32_t n = blocks_.EntriesInBlock(b);
+  if (n <= kCheckpointStride) return;
+  if (block_checkpoints_.empty() || block_checkpoints_[b] == 0) {
+    if (!build) return;
+    if (checkpoint_tags_.size() + checkpoints_.size() * sizeof(Checkpoint) > kept_bytes_limit_) {
+      block_checkpoints_.Clear();
+      checkpoints_.clear();
+      checkpoint_tags_.clear();
+    }
+    if (block_checkpoints_.empty() && !block_checkpoints_.Reset(blocks_.block_count)) return;
+    cursor_ = -1;  // the walk below moves the decoder
+    reader_.Seek(blocks_.block_addresses[b]);
+    const uint32_t base = b << blocks_.block_shift;
+    const size_t mark = checkpoints_.size();
+    const size_t tags = checkpoint_tags_.size();
+    for (uint32_t j = 0; j < n; ++j) {
+      if (!DecodeNext(base + j)) {
+        // Leave the block to the plain walk, which fails only if it gets here.
+        checkpoints_.resize(mark);
+        checkpoint_tags_.resize(tags);
+        has_running_number_ = false;
+        current_.count = 0;
+        return;
+      }
+      if (j > 0 && j % kCheckpointStride == 0) {
+        Checkpoint kept;
+        kept.after = reader_.Tell();
+        kept.running_number = running_number_;
+        kept.has_running_number = has_running_number_;
+        kept.count = current_.count;
+        kept.tags = static_cast<uint32_t>(checkpoint_tags_.size());
+        checkpoint_tags_.append(reinterpret_cast<const char*>(current_.tags), current_.count);
+        checkpoints_.push_back(kept);
+      }
+    }
+    block_checkpoints_[b] = static_cast<uint32_t>(mark) + 1;
+  }
+  *first = block_checkpoints_[b] - 1;
+  *count = (n - 1) / kCheckpointStride;
+}
+
+void RecordFile::Restore(const Checkpoint& checkpoint) {
+  reader_.Seek(checkpoint.after);
+  running_number_ = checkpoint.running_number;
+  has_running_number_ = checkpoint.has_running_number;
+  current_.count = checkpoint.count;
+  std::memcpy(current_.tags, checkpoint_tags_.data() + checkpoint.tags, checkpoint.count);
+}
+
 const TranslationRecord* RecordFile::RecordAt(int32_t number) {
   if (!open_ || number < 0 || static_cast<uint32_t>(number) >= blocks_.entry_count) return nullptr;
   if (number == cursor_) return &current_;
 
   const uint32_t i = static_cast<uint32_t>(number);
   const uint32_t block = i >> blocks_.block_shift;
-  uint32_t first;  // the first record to decode
-  if (cursor_ != -1 && cursor_ < number && (static_cast<uint32_t>(cursor_) >> blocks_.block_shift) == block) {
-    first = static_cast<uint32_t>(cursor_) + 1;
-  } else {
+  const uint32_t j = i & blocks_.block_mask;  // the record within its block
+  const bool from_cursor =
+      cursor_ != -1 && cursor_ < number && (static_cast<uint32_t>(cursor_) >> blocks_.block_shift) == block;
+  // A jump deep into a block keeps the block's states on the way (this
+  // resets the cursor), so that the next jump there is short.
+  uint32_t kept_first = 0, kept_count = 0;
+  if (j > kCheckpointStride) CheckpointsOf(block, /*build=*/!from_cursor, &kept_first, &kept_count);
+  const bool still_from_cursor = from_cursor && cursor_ != -1;
+  uint32_t first = still_from_cursor ? static_cast<uint32_t>(cursor_) + 1 : block << blocks_.block_shift;
+  // The nearest kept state before i, when it is past where the walk would start.
+  const uint32_t k = kept_count > 0 ? std::min((j - 1) / kCheckpointStride, kept_count) : 0;
+  const uint32_t kept_record = (block << blocks_.block_shift) + k * kCheckpointStride;
+  if (k > 0 && kept_record + 1 > first) {
+    Restore(checkpoints_[kept_first + k - 1]);
+    first = kept_record + 1;
+  } else if (!still_from_cursor) {
     reader_.Seek(blocks_.block_addresses[block]);
-    first = block << blocks_.block_shift;
   }
   cursor_ = number;
-  for (uint32_t j = first; j <= i; ++j) {
-    if (!DecodeNext(j)) {
+  for (uint32_t r = first; r <= i; ++r) {
+    if (!DecodeNext(r)) {
       // A corrupt record leaves nothing to continue from.
       cursor_ = -1;
       current_.count = 0;

@@ -29,7 +29,13 @@
 //
 // One file is one decoder with one cursor: the number of the record held as
 // current, -1 when none. Walking forward decodes one record per step; any
-// other jump costs at most one block.
+// other jump costs at most one block. The first jump deep into a block (past
+// its kCheckpointStride-th record) decodes the block whole once and keeps the
+// decoder's state after every kCheckpointStride-th record (where the next
+// record starts, the running number, the count and tags that run count 128
+// repeats); later jumps there start from the nearest kept state and decode
+// fewer than kCheckpointStride records. What is kept is bounded by the
+// file's size, then dropped and gathered again.
 //
 // Not thread-safe: calls must not interleave (the database serialises them).
 
@@ -38,11 +44,13 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "engine/bit_reader.h"
 #include "engine/block_index.h"
 #include "engine/huffman_tree.h"
 #include "engine/status.h"
+#include "engine/zeroed_array.h"
 
 namespace quillon {
 
@@ -92,6 +100,11 @@ struct TranslationRecord {
 
 class RecordFile {
  public:
+  // Every this many records of a block jumped into, the decoder's state is kept.
+  static constexpr uint32_t kCheckpointStride = 8;
+  // The least memory the kept states may take, for a small file.
+  static constexpr size_t kMinKeptBytes = 256 * 1024;
+
   RecordFile() = default;
   RecordFile(const RecordFile&) = delete;
   RecordFile& operator=(const RecordFile&) = delete;
@@ -118,6 +131,9 @@ class RecordFile {
   bool end_marker() const { return end_marker_; }
   // Records decoded since Open: lets tests check what each cursor move costs.
   uint64_t records_decoded() const { return records_decoded_; }
+  // Lowers (or raises) what the kept states may take, from the file's size.
+  // Answers do not change.
+  void LimitKeptBytes(size_t bytes) { kept_bytes_limit_ = bytes; }
 
  private:
   Status ReadTables();
@@ -131,6 +147,21 @@ class RecordFile {
   // number within 0..kMaxTargetNumber.
   bool ReadNibbleSum(unsigned first, unsigned end, int64_t* sum);
 
+  // The decoder's state just after a record.
+  struct Checkpoint {
+    BitAddress after = 0;  // where the next record starts
+    int32_t running_number = 0;
+    uint32_t tags = 0;  // where its count tags start in checkpoint_tags_
+    uint8_t count = 0;
+    bool has_running_number = false;
+  };
+  // The kept states after records kCheckpointStride, 2 x kCheckpointStride,
+  // ... of block b, at checkpoints_[first] onwards; *count 0 when none are
+  // kept. Decodes the block whole when build is true and they are not kept
+  // yet (0 when that fails). Leaves the cursor reset when it decodes.
+  void CheckpointsOf(uint32_t b, bool build, uint32_t* first, uint32_t* count);
+  void Restore(const Checkpoint& checkpoint);
+
   BitReader reader_;
   bool open_ = false;
   HuffmanTree run_count_tree_, run_length_tree_, tag_tree_, format_tree_;
@@ -143,6 +174,12 @@ class RecordFile {
   int32_t cursor_ = -1;
   TranslationRecord current_;
   uint64_t records_decoded_ = 0;
+
+  // Per block, 1 + the index in checkpoints_ of its first kept state, or 0.
+  ZeroedArray<uint32_t> block_checkpoints_;
+  std::vector<Checkpoint> checkpoints_;
+  std::string checkpoint_tags_;
+  size_t kept_bytes_limit_ = 0;
 };
 
 }  // namespace quillon

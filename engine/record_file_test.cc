@@ -455,6 +455,49 @@ TEST_F(RecordFileCursorTest, EachMoveDecodesWhatItMust) {
   EXPECT_EQ(file_.cursor(), 48);  // a failed call leaves the cursor
 }
 
+// --- States kept inside a block that a jump went deep into.
+
+// The file of records at block_size; "" when the writer fails.
+std::string RecordsFile(const std::vector<TranslationList>& records, int block_size) {
+  RecordFileOptions options;
+  options.block_size = block_size;
+  std::string bytes;
+  return BuildRecordFile(records, options, &bytes).ok() ? bytes : std::string();
+}
+
+TEST(RecordFileKeptTest, ADeepJumpKeepsTheBlockAndLaterJumpsAreShort) {
+  const std::vector<TranslationList> records = RandomRecords(1024, 31);
+  RecordFile file;
+  ASSERT_TRUE(file.OpenBytes(RecordsFile(records, 128)).ok());
+  ExpectSame(file.RecordAt(256 + 100), records[256 + 100], 256 + 100);  // block 2, kept whole
+  struct Case {
+    uint32_t j;         // record within block 2
+    uint64_t decoded;   // from the nearest kept state before it
+  };
+  const Case cases[] = {{9, 1}, {16, 8}, {17, 1}, {127, 7}, {5, 6}, {100, 4}};
+  for (const Case& c : cases) {
+    ExpectSame(file.RecordAt(0), records[0], 0);  // the cursor elsewhere
+    const uint64_t before = file.records_decoded();
+    ExpectSame(file.RecordAt(static_cast<int32_t>(256 + c.j)), records[256 + c.j], 256 + c.j);
+    EXPECT_EQ(file.records_decoded() - before, c.decoded) << c.j;
+  }
+}
+
+TEST(RecordFileKeptTest, DroppingWhatIsKeptChangesNoAnswer) {
+  const std::vector<TranslationList> records = RandomRecords(2000, 41);
+  const std::string bytes = RecordsFile(records, 64);
+  RecordFile roomy, tight;
+  ASSERT_TRUE(roomy.OpenBytes(bytes).ok());
+  ASSERT_TRUE(tight.OpenBytes(bytes).ok());
+  tight.LimitKeptBytes(1);  // everything kept is dropped before each block is decoded whole
+  std::mt19937 rng(12);
+  for (int n = 0; n < 3000; ++n) {
+    const int32_t i = static_cast<int32_t>(rng() % records.size());
+    ExpectSame(roomy.RecordAt(i), records[i], i);
+    ExpectSame(tight.RecordAt(i), records[i], i);
+  }
+}
+
 // --- Malformed files: every truncation and many byte flips must fail cleanly.
 
 TEST(RecordFileCorruptionTest, TruncationsAndFlipsNeverCrash) {

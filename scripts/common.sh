@@ -20,6 +20,7 @@ QUILLON_PACKAGES=(
   libespeak-ng-dev espeak-ng-data  # speech: the window's speak button and quillon-dict --say
   xvfb xauth fonts-dejavu-core  # a display for the window, and fonts for it
   groff-base  # renders the manual pages, which their tests check
+  hyperfine time  # scripts/synthetic-scale.sh: whole-process timings and peak memory
   unrtf  # an independent reader of the Rich Text we put on the clipboard (clipboard_export_test)
   openbox trayer xdotool  # a desktop with a tray, and a real click on its icon (tray_icon_test)
   libx11-dev xkb-data x11-xkb-utils  # keyboard layouts: XKB groups, the layout data and xkbcomp/setxkbmap

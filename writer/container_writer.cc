@@ -46,12 +46,12 @@ Status ChooseAddressForm(const ContainerOptions& options, uint64_t index_address
   const AddressForm form = *wide ? AddressForm::Wide() : AddressForm::Narrow();
   *file_size = index_address + rest + static_cast<uint64_t>(form.width) * blocks;
   if (*file_size > form.max_file_size()) {
-    return Status::InvalidArgument("a file of " + std::to_string(*file_size) +
-                                   " bytes is too large for block addresses");
+    return Status::InvalidArgument(std::string(kTooLargeForAddresses) + ": a file of " +
+                                   std::to_string(*file_size) + " bytes is beyond block addresses");
   }
   if (index_address > kMaxIndexAddress) {
-    return Status::InvalidArgument("the entries end at byte " + std::to_string(index_address) +
-                                   ", beyond the 24-bit index address");
+    return Status::InvalidArgument(std::string(kTooLargeForAddresses) + ": the entries end at byte " +
+                                   std::to_string(index_address) + ", beyond the 24-bit index address");
   }
   return Status::OK();
 }
@@ -67,6 +67,10 @@ Status MeasureContainer(const ContainerOptions& options, uint64_t entry_bits, ui
   const uint64_t index_address = BytesFor(uint64_t{8} * kContainerHeaderSize + entry_bits);
   return ChooseAddressForm(options, index_address, 1 + BytesFor(kind_part_bits), &layout->wide,
                            &layout->file_size);
+}
+
+bool IsTooLargeForAddresses(const Status& s) {
+  return s.IsInvalidArgument() && s.message().find(kTooLargeForAddresses) != std::string::npos;
 }
 
 uint32_t BlockCount(uint32_t entry_count, int block_size) {

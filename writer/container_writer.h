@@ -75,6 +75,11 @@ Status WriteContainer(const ContainerOptions& options, const EntryEncoder& encod
 Status MeasureContainer(const ContainerOptions& options, uint64_t entry_bits, uint64_t kind_part_bits,
                         ContainerLayout* layout);
 
+// What every failure of a file too large for its addresses says; a writer
+// that tries several layouts skips those and keeps looking.
+constexpr char kTooLargeForAddresses[] = "too large for the addresses";
+bool IsTooLargeForAddresses(const Status& s);
+
 // Number of blocks for entry_count entries: entry_count / block_size rounded up.
 uint32_t BlockCount(uint32_t entry_count, int block_size);
 

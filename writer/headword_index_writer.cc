@@ -319,14 +319,22 @@ Status BuildHeadwordIndex(const std::vector<std::string>& sorted_words, const He
   std::vector<Candidate> candidates;
   SplitMemo memo(sorted_words.size(), table.empty() ? nullptr : &table);
   if (block_sizes.size() * token_choices.size() > 1) {
+    Status too_large;
     for (int size : block_sizes) {
       for (const TokenTable* tokens : token_choices) {
         HeadwordIndexStats trial;
         s = IndexPlan(sorted_words, size, tokens, &memo, IndexPlan::kMeasure).Measure(options.force_wide, &trial);
+        // A combination whose entries outgrow the addresses is one choice
+        // fewer, not the end: another block size or token table may fit.
+        if (IsTooLargeForAddresses(s)) {
+          too_large = s;
+          continue;
+        }
         if (!s.ok()) return s;
         candidates.push_back({size, tokens, trial.file_size});
       }
     }
+    if (candidates.empty()) return too_large;
   } else {
     candidates.push_back({block_sizes[0], token_choices[0], 0});
   }

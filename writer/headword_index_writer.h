@@ -26,6 +26,9 @@
 //   average), so a smaller block is faster and the few percent buy that.
 // - Tokens::kAuto builds with and without tokens and keeps the smaller file
 //   (under the block-size rule above, both are candidates).
+// - A candidate whose entries outgrow the 24-bit index address (or whose
+//   file outgrows the block addresses) is left out; the build fails only
+//   when no block size and token choice fits.
 // - Addresses are narrow while the file fits 2,097,152 bytes, wide beyond.
 //
 // The same input and options give byte-identical output.
@@ -66,7 +69,8 @@ struct HeadwordIndexStats {
 // more than 16,777,215; a headword with byte 0 or byte 1 (the token escape) or
 // longer than 255 bytes; words out of order; a bad language or block size;
 // more than 32,767 blocks; with Tokens::kAlways, no headword of 2 bytes or more
-// to make a token of.
+// to make a token of; no candidate that fits the addresses
+// (IsTooLargeForAddresses).
 // REQUIRES: file_bytes != nullptr.
 Status BuildHeadwordIndex(const std::vector<std::string>& sorted_words, const HeadwordIndexOptions& options,
                           std::string* file_bytes, HeadwordIndexStats* stats = nullptr);

@@ -290,18 +290,27 @@ Status BuildRecordFile(const std::vector<TranslationList>& records, const Record
   if (!s.ok()) return s;
 
   // Every candidate is measured; then the smallest block size within the
-  // slack of the smallest file is kept, and written.
+  // slack of the smallest file is kept, and written. A block size whose file
+  // outgrows the addresses is skipped: another may fit.
   std::vector<RecordFileStats> measured(block_sizes.size());
+  std::vector<bool> fits(block_sizes.size(), false);
   size_t smallest = SIZE_MAX;
+  Status too_large;
   for (size_t c = 0; c < block_sizes.size(); ++c) {
     RecordPlan plan(records, block_sizes[c]);
     plan.Build();
     s = plan.Measure(options.force_wide, &measured[c]);
+    if (IsTooLargeForAddresses(s)) {
+      too_large = s;
+      continue;
+    }
     if (!s.ok()) return s;
+    fits[c] = true;
     smallest = std::min(smallest, measured[c].file_size);
   }
+  if (smallest == SIZE_MAX) return too_large;
   for (size_t c = 0; c < block_sizes.size(); ++c) {
-    if (WithinBlockSizeSlack(measured[c].file_size, smallest)) {
+    if (fits[c] && WithinBlockSizeSlack(measured[c].file_size, smallest)) {
       RecordPlan plan(records, block_sizes[c]);
       plan.Build();
       s = plan.Write(options.force_wide, file_bytes, stats);
