@@ -22,7 +22,7 @@ namespace {
 // Code-page bytes: Windows-1252 English, Windows-1254 Turkish ("\xFE" ş,
 // "\xFD" ı, "\xDD" İ, "\xE7" ç, "\xF6" ö, "\xF0" ğ, "\xE9" é).
 const char* const kEnglish[] = {"abaddon", "abandon", "caf\xE9", "cafe", "cart", "cat", "go", "good morning",
-                                "kitchen", "mouse", "re-enter", "reenter", "ziti", "\xD7" "10"};
+                                "kitchen", "mouse", "re-enter", "reenter", "ziti", "\32710"};
 const char* const kTurkish[] = {"ev", "ev", "i\xFE" "ik", "\xFD\xFE\xFDk", "kitap", "\xE7" "ocuk", "\xF6\xF0" "retmen",
                                 "pi\xFE" "man", "\xFE" "i\xFE" "man", "\xDD" "stanbul", "kedi", "k\xF6pek"};
 
