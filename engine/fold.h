@@ -10,6 +10,10 @@
 // ı and İ to i; English I lowers to i. MarkDifferences uses it to rank
 // headwords that fold alike by how far each is from what was typed.
 //
+// The lookup's fallbacks (assist/) fold typed texts; quillon-build folds every
+// headword into the fold files (writer/fold_writer.h), so a change here
+// changes what those files hold: rebuild the database after one.
+//
 // Thread-safe: pure functions.
 
 #ifndef QUILLON_ENGINE_FOLD_H_
