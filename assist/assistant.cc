@@ -13,6 +13,7 @@
 #include "assist/layout_retyping.h"
 #include "assist/stem_source.h"
 #include "engine/code_page.h"
+#include "engine/collation.h"
 #include "engine/dictionary_database.h"
 #include "engine/script_class.h"
 
@@ -94,6 +95,14 @@ int SlipRank(std::string_view typed, std::string_view meant) {
   return i < typed.size() && AreNeighbourKeys(typed[i], meant[i]) ? 1 : 3;
 }
 
+// The comparison form of the plain exact lookup: the database upper-cases
+// both sides with the language-2 table, whatever the language.
+std::string ExactForm(std::string_view text) {
+  std::string buffer(text);
+  ToUpperLanguage2(buffer.data());
+  return buffer;
+}
+
 const char* NearReason(int distance, bool swap) {
   if (swap) return "two letters swapped";
   return distance == 1 ? "one letter off" : "two letters off";
@@ -112,7 +121,7 @@ class Assistant::Collector {
     s.kind = kind;
     s.language = language;
     s.index = index;
-    s.headword = assistant_->table(language).headword(index);
+    s.headword = assistant_->HeadwordText(language, index);
     s.reason = std::move(reason);
     suggestions_.push_back(std::move(s));
   }
@@ -125,25 +134,74 @@ class Assistant::Collector {
   Suggestions suggestions_;
 };
 
-Assistant::Assistant(DictionaryDatabase* database) : language1_(database->language1()) {
-  tables_[0] = std::make_unique<HeadwordTable>(database, database->language1());
-  tables_[1] = std::make_unique<HeadwordTable>(database, database->language2());
+Assistant::Assistant(DictionaryDatabase* database) : Assistant(database, std::string()) {}
+
+Assistant::Assistant(DictionaryDatabase* database, const std::string& fold_dir)
+    : database_(database), language1_(database->language1()), language2_(database->language2()) {
+  if (!fold_dir.empty()) stored_ = std::make_unique<StoredFolds>(database, fold_dir);
+  if (!uses_fold_files()) {
+    stored_.reset();
+    table(language1_);
+    table(language2_);
+  }
 }
 
-const HeadwordTable& Assistant::table(int language) const { return *tables_[language == language1_ ? 0 : 1]; }
+const HeadwordTable& Assistant::table(int language) const {
+  const int slot = language == language1_ ? 0 : 1;
+  std::call_once(built_[slot], [&] { tables_[slot] = std::make_unique<HeadwordTable>(database_, language); });
+  return *tables_[slot];
+}
 
-int Assistant::OtherLanguage(int language) const {
-  return language == language1_ ? tables_[1]->language() : language1_;
+bool Assistant::tables_built() const { return tables_[0] != nullptr || tables_[1] != nullptr; }
+
+int Assistant::OtherLanguage(int language) const { return language == language1_ ? language2_ : language1_; }
+
+std::string Assistant::HeadwordText(int language, int32_t index) const {
+  if (stored_ != nullptr) return stored_->Headword(language, index);
+  return table(language).headword(index);
+}
+
+std::vector<int32_t> Assistant::FoldedAlike(int language, std::string_view folded) const {
+  std::vector<int32_t> numbers;
+  if (stored_ != nullptr && stored_->FoldedAlike(language, folded, &numbers)) return numbers;
+  return table(language).FoldedAlike(folded);
+}
+
+bool Assistant::IsStoredHeadword(int language, std::string_view stored, int32_t* index) const {
+  if (stored_ == nullptr) return table(language).IsHeadword(stored, index);
+  // As the tables answer it: equal to a headword that folds alike after
+  // the plain lookup's upper-casing.
+  const std::string wanted = ExactForm(stored);
+  for (int32_t n : FoldedAlike(language, FoldStored(stored, language))) {
+    if (ExactForm(HeadwordText(language, n)) != wanted) continue;
+    if (index != nullptr) *index = n;
+    return true;
+  }
+  return false;
+}
+
+std::vector<std::pair<int32_t, std::string>> Assistant::Near(int language, const std::string& folded,
+                                                             int distance) const {
+  std::vector<std::pair<int32_t, std::string>> found;
+  if (folded.empty() || folded.size() > HeadwordTable::kMaxNearLength) return found;
+  if (distance == 1 && stored_ != nullptr && stored_->OneEditAway(language, folded, &found)) {
+    found.erase(std::remove_if(found.begin(), found.end(),
+                               [](const auto& f) { return f.second.size() > HeadwordTable::kMaxNearLength; }),
+                found.end());
+    return found;
+  }
+  const HeadwordTable& words = table(language);
+  for (int32_t index : words.Near(folded, distance)) found.emplace_back(index, words.folded(index));
+  return found;
 }
 
 bool Assistant::IsHeadword(std::string_view typed, int language, int32_t* index) const {
   std::string stored;
   if (!Utf8ToCodePage(typed, LanguageCodePage(language), &stored)) return false;
-  return table(language).IsHeadword(stored, index);
+  return IsStoredHeadword(language, stored, index);
 }
 
 void Assistant::AddFolded(const std::string& typed, int language, SuggestionKind kind, Collector* out) const {
-  const HeadwordTable& words = table(language);
   const std::vector<uint32_t> typed_points = CodePointsOfUtf8(typed);
   struct Ranked {
     int differences;
@@ -151,9 +209,9 @@ void Assistant::AddFolded(const std::string& typed, int language, SuggestionKind
     std::string reason;
   };
   std::vector<Ranked> ranked;
-  for (int32_t n : words.FoldedAlike(FoldCodePoints(typed_points))) {
+  for (int32_t n : FoldedAlike(language, FoldCodePoints(typed_points))) {
     int differences = 0;
-    std::string reason = MarkDifferences(typed_points, CodePointsOfStored(words.headword(n), language), language,
+    std::string reason = MarkDifferences(typed_points, CodePointsOfStored(HeadwordText(language, n), language), language,
                                          &differences);
     if (reason.empty()) reason = "same word, other case";
     ranked.push_back({differences, n, std::move(reason)});
@@ -174,7 +232,7 @@ void Assistant::AddInflected(const std::string& typed, int language, const StemS
   for (const StemAnalysis& analysis : stems->Analyze(typed, language)) {
     int32_t index = -1;
     if (!IsHeadword(analysis.stem, language, &index)) {
-      const std::vector<int32_t> alike = table(language).FoldedAlike(FoldUtf8(analysis.stem));
+      const std::vector<int32_t> alike = FoldedAlike(language, FoldUtf8(analysis.stem));
       if (alike.empty()) continue;
       index = alike.front();
     }
@@ -219,9 +277,7 @@ void Assistant::AddNearSpellings(const std::string& typed, int source_language, 
   for (; distance <= 2 && candidates.empty(); ++distance) {
     if (distance == 2 && folded.size() < kTwoEditLength) break;
     for (int language : {source_language, OtherLanguage(source_language)}) {
-      const HeadwordTable& words = table(language);
-      for (int32_t index : words.Near(folded, distance)) {
-        const std::string& other = words.folded(index);
+      for (const auto& [index, other] : Near(language, folded, distance)) {
         const bool swap = IsSwap(folded, other);
         const int slip = distance == 1 ? SlipRank(folded, other) : (other.size() == folded.size() ? 2 : 3);
         const int rank = (language == source_language ? 0 : 16) + slip * 2 + (other[0] == folded[0] ? 0 : 1);

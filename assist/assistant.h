@@ -10,20 +10,26 @@
 // A text that is a headword of the source language gets no suggestions: the
 // plain lookup shows it.
 //
-// Built once over the open database (it reads every headword of both
-// languages, a fraction of a second); after that it never touches the
-// database, so the window's thread and a worker may ask it at once.
+// Without fold files it is built over the open database (it reads every
+// headword of both languages, a fraction of a second) and after that never
+// touches the database. Given a folder with the database's fold files
+// (assist/stored_folds.h), the folded, other-direction, wrong-layout and
+// one-edit answers come from them, and the tables of every headword are built
+// only when a question needs them (two edits, a text that is not ASCII once
+// folded, damaged fold files); the answers are the same either way.
 //
-// Thread-safe: const after construction.
+// Thread-safe: queries are const; the tables are built once, under a lock.
 
 #ifndef QUILLON_ASSIST_ASSISTANT_H_
 #define QUILLON_ASSIST_ASSISTANT_H_
 
 #include <memory>
+#include <mutex>
 #include <string>
 #include <string_view>
 
 #include "assist/headword_table.h"
+#include "assist/stored_folds.h"
 #include "assist/suggestion.h"
 
 namespace quillon {
@@ -41,6 +47,9 @@ class Assistant {
   // REQUIRES: database is open (languages 1 and 11); no other thread
   // changes it meanwhile.
   explicit Assistant(DictionaryDatabase* database);
+  // The same, reading the fold files in fold_dir where there are any; the
+  // database must then stay open, and unchanged, while this object lives.
+  Assistant(DictionaryDatabase* database, const std::string& fold_dir);
 
   // What the user may have meant by `typed` (UTF-8, blanks around it
   // ignored) in the direction whose source is source_language, best first;
@@ -52,8 +61,14 @@ class Assistant {
   // finds one (equal up to case). *index gets its number.
   bool IsHeadword(std::string_view typed, int language, int32_t* index = nullptr) const;
 
-  // REQUIRES: language is one of the database's two.
+  // REQUIRES: language is one of the database's two. Builds the tables on
+  // first use when fold files answer the rest.
   const HeadwordTable& table(int language) const;
+
+  // Whether the fold files answer the cheap questions, and whether the
+  // tables have been built (for tests and measurements).
+  bool uses_fold_files() const { return stored_ != nullptr && stored_->present(); }
+  bool tables_built() const;
 
   int OtherLanguage(int language) const;
 
@@ -66,8 +81,20 @@ class Assistant {
   void AddWrongLayout(const std::string& typed, Collector* out) const;
   void AddNearSpellings(const std::string& typed, int source_language, Collector* out) const;
 
+  // The questions the fallbacks ask, from the fold files where they answer,
+  // else from the tables.
+  std::string HeadwordText(int language, int32_t index) const;
+  std::vector<int32_t> FoldedAlike(int language, std::string_view folded) const;
+  bool IsStoredHeadword(int language, std::string_view stored, int32_t* index) const;
+  // (headword number, its folded form), ascending.
+  std::vector<std::pair<int32_t, std::string>> Near(int language, const std::string& folded, int distance) const;
+
+  DictionaryDatabase* database_;
   int language1_;
-  std::unique_ptr<HeadwordTable> tables_[2];
+  int language2_;
+  std::unique_ptr<StoredFolds> stored_;
+  mutable std::once_flag built_[2];
+  mutable std::unique_ptr<HeadwordTable> tables_[2];
 };
 
 }  // namespace quillon

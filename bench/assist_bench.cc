@@ -10,6 +10,9 @@
 //   BM_NearTwoEdits    headwords two edits away (length and letter mask)
 //   BM_Keystroke       Suggest: every fallback in play, on texts that miss
 //   BM_Build           reading both languages' headwords into the tables
+//   ...FromFiles       the same questions from the fold files that
+//                      quillon-build writes beside the database (same answers)
+//   BM_OpenFoldFiles   what the fold files cost instead of BM_Build
 //
 // The queries come from the dictionary: every k-th plain headword folded,
 // retyped on Turkish F, or with one letter changed; "gibberish" adds texts
@@ -25,6 +28,7 @@
 #include "assist/assistant.h"
 #include "assist/fold.h"
 #include "assist/layout_retyping.h"
+#include "assist/stored_folds.h"
 #include "engine/code_page.h"
 #include "engine/dictionary_database.h"
 #include "engine/script_class.h"
@@ -44,11 +48,14 @@ struct Query {
 struct Fixture {
   DictionaryDatabase database;
   std::unique_ptr<Assistant> assistant;
+  std::unique_ptr<StoredFolds> stored;  // null without fold files
   std::vector<Query> folded, retyped, misspelt, gibberish;
 
   Fixture() {
     if (!database.OpenDirectory(kDatabaseDir, kLanguageEnglish, kLanguageTurkish).ok()) return;
     assistant = std::make_unique<Assistant>(&database);
+    stored = std::make_unique<StoredFolds>(&database, kDatabaseDir);
+    if (!stored->present()) stored.reset();
     for (int i = 0; i < kQueries; ++i) {
       const int language = i % 2 == 0 ? kLanguageEnglish : kLanguageTurkish;
       const HeadwordTable& table = assistant->table(language);
@@ -136,6 +143,33 @@ void BM_NearTwoEdits(benchmark::State& state) {
   });
 }
 
+bool HasFoldFiles(benchmark::State& state) {
+  if (Data().stored != nullptr) return true;
+  state.SkipWithError("no fold files in " QUILLON_DATABASE_DIR);
+  return false;
+}
+
+void BM_FoldedFromFiles(benchmark::State& state) {
+  if (!HasFoldFiles(state)) return;
+  std::vector<int32_t> numbers;
+  OverQueries(state, Data().folded, [&numbers](const Query& q) {
+    benchmark::DoNotOptimize(Data().stored->FoldedAlike(q.source, FoldUtf8(q.typed), &numbers));
+  });
+}
+
+void BM_NearOneEditFromFiles(benchmark::State& state) {
+  if (!HasFoldFiles(state)) return;
+  std::vector<std::pair<int32_t, std::string>> found;
+  OverQueries(state, Data().misspelt, [&found](const Query& q) {
+    benchmark::DoNotOptimize(Data().stored->OneEditAway(q.source, FoldUtf8(q.typed), &found));
+  });
+}
+
+void BM_OpenFoldFiles(benchmark::State& state) {
+  if (!Ready(state) || !HasFoldFiles(state)) return;
+  for (auto _ : state) benchmark::DoNotOptimize(StoredFolds(&Data().database, kDatabaseDir).present());
+}
+
 void BM_Keystroke(benchmark::State& state) {
   const std::vector<Query>* sets[] = {&Data().folded, &Data().retyped, &Data().misspelt, &Data().gibberish};
   OverQueries(state, *sets[state.range(0)], [](const Query& q) {
@@ -159,6 +193,9 @@ BENCHMARK(BM_NearTwoEdits)->Unit(benchmark::kMicrosecond);
 // 0 folded, 1 retyped, 2 misspelt, 3 gibberish.
 BENCHMARK(BM_Keystroke)->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Build)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_FoldedFromFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearOneEditFromFiles)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_OpenFoldFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace quillon

@@ -10,6 +10,8 @@
 
 #include "tools/compiler/dictd_reader.h"
 #include "tools/compiler/lexicon.h"
+#include "engine/fold_index.h"
+#include "engine/script_class.h"
 
 namespace quillon {
 
@@ -111,6 +113,11 @@ Status BuildDictionary(const DictionaryBuildOptions& options, DictionaryBuildRep
   step("sorting headwords and writing the database to " + options.output_dir);
   s = WriteDatabase(ToSource(lexicon), options.output_dir, &report->database);
   if (!s.ok()) return s;
+  step("writing the folded keys");
+  const auto folds_start = std::chrono::steady_clock::now();
+  s = WriteFoldFiles(options.output_dir, kLanguageEnglish, kLanguageTurkish, report->folds);
+  if (!s.ok()) return s;
+  report->fold_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - folds_start).count();
 
   report->seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   return Status::OK();
@@ -133,8 +140,14 @@ std::string FormatBuildReport(const DictionaryBuildReport& report) {
     out << "  " << kDatabaseFileNames[f] << "  " << Kilobytes(db.file_sizes[f]) << "  (block size "
         << db.block_sizes[f] << ")\n";
   }
-  char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%.2f", report.seconds);
+  for (int side = 0; side < 2; ++side) {
+    const FoldFileStats& fold = report.folds[side];
+    out << "  " << kFoldFileNames[side][0] << "  " << Kilobytes(fold.index_size) << ", " << kFoldFileNames[side][1]
+        << "  " << Kilobytes(fold.records_size) << "  (" << fold.keys << " folded keys"
+        << (fold.left_out > 0 ? ", " + std::to_string(fold.left_out) + " headwords left out" : std::string()) << ")\n";
+  }
+  char seconds[64];
+  std::snprintf(seconds, sizeof seconds, "%.2f (folded keys %.2f)", report.seconds, report.fold_seconds);
   out << "Time: " << seconds << " s\n";
   return out.str();
 }

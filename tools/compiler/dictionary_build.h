@@ -22,6 +22,7 @@
 #include "tools/compiler/compile_stats.h"
 #include "tools/compiler/turkish_speller.h"
 #include "writer/database_writer.h"
+#include "writer/fold_writer.h"
 
 namespace quillon {
 
@@ -48,6 +49,8 @@ struct DictionaryBuildOptions {
 struct DictionaryBuildReport {
   CompileStats stats;
   DatabaseStats database;
+  FoldFileStats folds[2];  // the optional fold files beside the four
+  double fold_seconds = 0;
   double seconds = 0;
 };
 

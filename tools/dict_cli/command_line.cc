@@ -284,11 +284,12 @@ int RunDictCli(const std::vector<std::string>& args, std::istream& in, std::ostr
 
   const std::vector<int> sources = options.from != 0 ? std::vector<int>{options.from}
                                                      : std::vector<int>{kLanguageEnglish, kLanguageTurkish};
-  // The fallbacks read every headword: only a miss builds them.
+  // The fallbacks read the fold files, or every headword when there are
+  // none: only a miss opens them.
   std::unique_ptr<Assistant> assistant;
   MissHelp help;
-  help.assistant = [&assistant, &database]() {
-    if (assistant == nullptr) assistant = std::make_unique<Assistant>(&database);
+  help.assistant = [&assistant, &database, &dir]() {
+    if (assistant == nullptr) assistant = std::make_unique<Assistant>(&database, dir);
     return assistant.get();
   };
   std::unique_ptr<StemSource> stems;

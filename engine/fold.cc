@@ -1,6 +1,6 @@
 // Folding of typed texts and headwords. See fold.h.
 
-#include "assist/fold.h"
+#include "engine/fold.h"
 
 #include "engine/code_page.h"
 #include "engine/script_class.h"

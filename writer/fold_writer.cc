@@ -1,0 +1,137 @@
+// Writes the fold files of a database; see fold_writer.h.
+
+#include "writer/fold_writer.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <system_error>
+#include <thread>
+
+#include "engine/code_page.h"
+#include "engine/fold.h"
+#include "engine/fold_index.h"
+#include "engine/headword_index.h"
+#include "writer/database_writer.h"
+#include "writer/headword_index_writer.h"
+#include "writer/headword_sort.h"
+#include "writer/record_writer.h"
+
+namespace quillon {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Whether the index writer takes key: no byte 0 or 1 (the token escape), at
+// most kMaxHeadwordLength bytes.
+bool Storable(const std::string& key) {
+  return !key.empty() && key.size() <= static_cast<size_t>(kMaxHeadwordLength) &&
+         key.find('\0') == std::string::npos && key.find('\1') == std::string::npos;
+}
+
+Status ReadHeadwords(const std::string& path, int slot, std::vector<std::string>* words) {
+  HeadwordIndex index;
+  Status s = index.Open(path, slot == 1 ? CompareLanguage1Keys : CompareLanguage2Keys);
+  if (!s.ok()) return s;
+  char text[kHeadwordBufferSize];
+  words->clear();
+  words->reserve(index.entry_count());
+  for (uint32_t i = 0; i < index.entry_count(); ++i) {
+    if (!index.HeadwordAt(static_cast<int32_t>(i), text)) return Status::Corruption(path + ": damaged headword");
+    words->emplace_back(text);
+  }
+  return Status::OK();
+}
+
+// Writes bytes to path by way of a temporary file beside it.
+Status WriteAtomically(const fs::path& path, const std::string& bytes) {
+  const fs::path temporary = path.string() + ".new";
+  {
+    std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+    out.close();
+    if (!out) return Status::IOError(temporary.string() + ": cannot write the file");
+  }
+  std::error_code ec;
+  fs::rename(temporary, path, ec);
+  if (ec) {
+    fs::remove(temporary, ec);
+    return Status::IOError(path.string() + ": cannot move the file into place");
+  }
+  return Status::OK();
+}
+
+Status WriteLanguage(const std::string& dir, int slot, int language, FoldFileStats* stats) {
+  std::vector<std::string> headwords;
+  Status s = ReadHeadwords((fs::path(dir) / kDatabaseFileNames[slot - 1]).string(), slot, &headwords);
+  if (!s.ok()) return s;
+  std::string files[2];
+  s = BuildFoldFiles(headwords, slot, language, &files[0], &files[1], stats);
+  for (int f = 0; f < 2 && s.ok(); ++f) s = WriteAtomically(fs::path(dir) / kFoldFileNames[slot - 1][f], files[f]);
+  return s;
+}
+
+}  // namespace
+
+Status BuildFoldFiles(const std::vector<std::string>& headwords, int slot, int language, std::string* index_bytes,
+                      std::string* record_bytes, FoldFileStats* stats) {
+  *stats = FoldFileStats();
+  index_bytes->clear();
+  record_bytes->clear();
+  // Headword numbers ascend within each key, as the numbers are visited in order.
+  std::map<std::string, std::vector<int32_t>> by_key;
+  for (size_t i = 0; i < headwords.size(); ++i) {
+    std::string key;
+    if (!Utf8ToCodePage(FoldStored(headwords[i], language), LanguageCodePage(language), &key) || !Storable(key)) {
+      ++stats->left_out;
+      continue;
+    }
+    by_key[key].push_back(static_cast<int32_t>(i));
+  }
+  std::vector<std::string> keys;
+  keys.reserve(by_key.size());
+  for (const auto& entry : by_key) keys.push_back(entry.first);
+  SortedHeadwords sorted = SortHeadwords(std::move(keys), slot);
+  std::vector<TranslationList> records;
+  records.reserve(sorted.words.size());
+  for (const std::string& key : sorted.words) {
+    TranslationList record;
+    for (int32_t n : by_key[key]) {
+      if (record.size() == static_cast<size_t>(kMaxTranslations)) {
+        ++stats->left_out;
+      } else {
+        record.push_back({0, n});
+      }
+    }
+    records.push_back(std::move(record));
+  }
+  for (const std::string& key : sorted.unplaceable) stats->left_out += by_key[key].size();
+  if (sorted.words.empty()) return Status::InvalidArgument("fold files: no headword has a folded key");
+  stats->keys = sorted.words.size();
+
+  HeadwordIndexOptions index_options;
+  index_options.language = slot;
+  HeadwordIndexStats index_stats;
+  Status s = BuildHeadwordIndex(sorted.words, index_options, index_bytes, &index_stats);
+  if (!s.ok()) return s.WithContext(kFoldFileNames[slot - 1][0]);
+  RecordFileStats record_stats;
+  s = BuildRecordFile(records, RecordFileOptions(), record_bytes, &record_stats);
+  if (!s.ok()) return s.WithContext(kFoldFileNames[slot - 1][1]);
+  stats->index_size = index_stats.file_size;
+  stats->records_size = record_stats.file_size;
+  return Status::OK();
+}
+
+Status WriteFoldFiles(const std::string& dir, int language1, int language2, FoldFileStats stats[2]) {
+  FoldFileStats local[2];
+  if (stats == nullptr) stats = local;
+  Status second;
+  std::thread other([&] { second = WriteLanguage(dir, 2, language2, &stats[1]); });
+  const Status first = WriteLanguage(dir, 1, language1, &stats[0]);
+  other.join();
+  return first.ok() ? second : first;
+}
+
+}  // namespace quillon
