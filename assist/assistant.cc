@@ -12,6 +12,7 @@
 #include "assist/fold.h"
 #include "assist/layout_retyping.h"
 #include "assist/stem_source.h"
+#include "assist/turkish_suffixes.h"
 #include "engine/code_page.h"
 #include "engine/collation.h"
 #include "engine/dictionary_database.h"
@@ -226,17 +227,43 @@ void Assistant::AddFolded(const std::string& typed, int language, SuggestionKind
   }
 }
 
+bool Assistant::FindStem(const std::string& stem, int language, int32_t* index) const {
+  if (IsHeadword(stem, language, index)) return true;
+  const std::vector<int32_t> alike = FoldedAlike(language, FoldUtf8(stem));
+  if (alike.empty()) return false;
+  *index = alike.front();
+  return true;
+}
+
 void Assistant::AddInflected(const std::string& typed, int language, const StemSource* stems,
                              Collector* out) const {
-  if (stems == nullptr) return;
-  for (const StemAnalysis& analysis : stems->Analyze(typed, language)) {
-    int32_t index = -1;
-    if (!IsHeadword(analysis.stem, language, &index)) {
-      const std::vector<int32_t> alike = FoldedAlike(language, FoldUtf8(analysis.stem));
-      if (alike.empty()) continue;
-      index = alike.front();
+  bool found = false;
+  if (stems != nullptr) {
+    for (const StemAnalysis& analysis : stems->Analyze(typed, language)) {
+      int32_t index = -1;
+      if (!FindStem(analysis.stem, language, &index)) continue;
+      out->Add(SuggestionKind::kInflected, language, index, InflectionReason(typed, analysis));
+      found = true;
     }
-    out->Add(SuggestionKind::kInflected, language, index, InflectionReason(typed, analysis));
+  }
+  if (!found && language == kLanguageTurkish) AddSuffixSplit(typed, out);
+}
+
+void Assistant::AddSuffixSplit(const std::string& typed, Collector* out) const {
+  // Hunspell's dictionary lacks many headwords (loanwords, compounds, names):
+  // the suffix table alone then splits the word, and a headword confirms the
+  // stem. The longest stem wins: "alttakilerden" is alttaki, not alt.
+  const std::vector<TurkishNounSplit> splits = TurkishNounSplits(typed);
+  for (auto split = splits.rbegin(); split != splits.rend(); ++split) {
+    for (const std::string& form : TurkishBaseForms(split->base)) {
+      int32_t index = -1;
+      if (!FindStem(form, kLanguageTurkish, &index)) continue;
+      StemAnalysis analysis;
+      analysis.stem = form;
+      analysis.suffixes = split->suffixes;
+      out->Add(SuggestionKind::kInflected, kLanguageTurkish, index, InflectionReason(typed, analysis));
+      return;
+    }
   }
 }
 

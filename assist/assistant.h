@@ -77,6 +77,12 @@ class Assistant {
 
   void AddFolded(const std::string& typed, int language, SuggestionKind kind, Collector* out) const;
   void AddInflected(const std::string& typed, int language, const StemSource* stems, Collector* out) const;
+  // The Turkish noun suffix table's split whose stem is a headword, for a
+  // word the stem source does not lead to one.
+  void AddSuffixSplit(const std::string& typed, Collector* out) const;
+  // The headword `stem` (UTF-8) stands for: itself, else the first that
+  // folds alike.
+  bool FindStem(const std::string& stem, int language, int32_t* index) const;
   void AddOtherDirection(const std::string& typed, int source_language, Collector* out) const;
   void AddWrongLayout(const std::string& typed, Collector* out) const;
   void AddNearSpellings(const std::string& typed, int source_language, Collector* out) const;

@@ -123,9 +123,31 @@ TEST_F(AssistantTest, InflectedFormsLeadToHeadwordStems) {
   EXPECT_EQ(Suggest("mice", kLanguageEnglish, &stems).at(0), "inflected en mouse (mice \xE2\x86\x92 mouse)");
   // Typed in the wrong direction, the stem is still found, in its language.
   EXPECT_EQ(Suggest("evlerimizden", kLanguageEnglish, &stems).at(0), "inflected tr ev (ev + -ler + -imiz + -den)");
-  // A stem that is no headword is not offered; without a stem source nothing is.
+  // A stem that is no headword is not offered.
   for (const std::string& line : Suggest("gitti", kLanguageTurkish, &stems)) EXPECT_NE(line.rfind("inflected", 0), 0u);
-  for (const std::string& line : Suggest("evlerimizden", kLanguageTurkish)) EXPECT_NE(line.rfind("inflected", 0), 0u);
+}
+
+// Where the stem source knows no stem (or there is none), the Turkish noun
+// suffix table splits the word, and a headword must confirm the stem.
+TEST_F(AssistantTest, TheSuffixTableSplitsWhatTheStemSourceDoesNotKnow) {
+  const struct {
+    const char* typed;
+    int source;
+    const char* first;
+  } kCases[] = {
+      {"evlerimizden", kLanguageTurkish, "inflected tr ev (ev + -ler + -imiz + -den)"},
+      {"kitaplardan", kLanguageTurkish, "inflected tr kitap (kitap + -lar + -dan)"},
+      // A softened last consonant is restored: çocuğ- is çocuk.
+      {"\xC3\xA7ocu\xC4\x9F" "umuzu", kLanguageTurkish, "inflected tr \xC3\xA7ocuk (\xC3\xA7ocuk + -umuz + -u)"},
+      {"kitaplardan", kLanguageEnglish, "inflected tr kitap (kitap + -lar + -dan)"},
+  };
+  for (const auto& c : kCases) {
+    const std::vector<std::string> lines = Suggest(c.typed, c.source);
+    ASSERT_FALSE(lines.empty()) << c.typed;
+    EXPECT_EQ(lines[0], c.first) << c.typed;
+  }
+  // A verb form is no noun of the table.
+  for (const std::string& line : Suggest("gitti", kLanguageTurkish)) EXPECT_NE(line.rfind("inflected", 0), 0u);
 }
 
 TEST_F(AssistantTest, WordsOfTheOtherLanguageAreOffered) {
