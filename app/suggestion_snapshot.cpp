@@ -2,6 +2,7 @@
 // window on the full dictionary (or the folder given as the first argument),
 // types each case in its direction and saves the window into a folder (the
 // second argument, default /tmp): folded letters, capitals with a plain I,
+// an inflected Turkish noun,
 // a word of the other language, a word typed on the wrong layout, a
 // misspelling, and the entry that the first suggestion of the other
 // direction leads to (F2).
@@ -66,6 +67,7 @@ int main(int argc, char** argv) {
   const Case cases[] = {
       {quillon::kLanguageTurkish, "sisman", "suggest-folded.png"},
       {quillon::kLanguageTurkish, "ISIK", "suggest-capitals.png"},
+      {quillon::kLanguageTurkish, "evlerimizden", "suggest-inflected.png"},
       {quillon::kLanguageEnglish, "kitap", "suggest-other-direction.png"},
       {quillon::kLanguageEnglish, "u\xC3\xA7uzehz", "suggest-wrong-layout.png"},
       {quillon::kLanguageEnglish, "abadnon", "suggest-did-you-mean.png"},
