@@ -2,9 +2,11 @@
 // (Debian libespeak-ng and its voices in espeak-ng-data): the window's
 // speech button and `quillon-dict --say`.
 //
-// It is optional twice over: a build without libespeak-ng has no speech
-// (SpeechBuilt() is false, Open() gives null), and Open() gives null when
-// espeak-ng cannot load its data. Callers then hide what would speak.
+// It is optional three times over: a build without espeak-ng's headers has
+// no speech, nor has a system without libespeak-ng.so.1, which is loaded at
+// the first SpeechBuilt() or Open() rather than at start-up (SpeechBuilt()
+// is false, Open() gives null); and Open() gives null when espeak-ng cannot
+// load its data. Callers then hide what would speak.
 //
 // espeak-ng keeps one state per process, set up by the first Open() for the
 // process's lifetime (it cannot be set up twice): at most one Speech is open
@@ -66,7 +68,8 @@ class Speech {
   std::string error_;
 };
 
-// Whether this build has espeak-ng.
+// Whether this build has espeak-ng and the system its library; loads the
+// library at the first call.
 bool SpeechBuilt();
 
 // espeak-ng's voice for language (1 "en", 11 "tr"); null for another.

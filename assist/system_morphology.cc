@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <fstream>
+#include <string_view>
 
 #include "assist/hunspell_lock.h"
 #include "assist/turkish_suffixes.h"
@@ -13,7 +14,9 @@
 #include "engine/script_class.h"
 
 #ifdef QUILLON_HAVE_HUNSPELL
-#include <hunspell/hunspell.hxx>
+#include <hunspell/hunspell.h>
+
+#include "assist/shared_library.h"
 #endif
 
 namespace quillon {
@@ -22,46 +25,92 @@ namespace {
 
 #ifdef QUILLON_HAVE_HUNSPELL
 
+// The functions of libhunspell's C interface that a dictionary calls.
+struct HunspellFunctions {
+  decltype(&Hunspell_create) Create = nullptr;
+  decltype(&Hunspell_destroy) Destroy = nullptr;
+  decltype(&Hunspell_spell) Spell = nullptr;
+  decltype(&Hunspell_stem) Stem = nullptr;
+  decltype(&Hunspell_free_list) FreeList = nullptr;
+  decltype(&Hunspell_get_dic_encoding) GetDicEncoding = nullptr;
+};
+
+// libhunspell's functions, loaded by the first call (the first lookup that
+// misses, not the start of the program); null when the library or one of
+// them is missing.
+const HunspellFunctions* LibHunspell() {
+  static const HunspellFunctions* const functions = []() -> const HunspellFunctions* {
+    static SharedLibrary library;
+    static HunspellFunctions loaded;
+    if (!library.Open({"libhunspell-1.7.so.0", "libhunspell.so"})) return nullptr;
+    const bool complete = library.Bind("Hunspell_create", &loaded.Create) &&
+                          library.Bind("Hunspell_destroy", &loaded.Destroy) &&
+                          library.Bind("Hunspell_spell", &loaded.Spell) &&
+                          library.Bind("Hunspell_stem", &loaded.Stem) &&
+                          library.Bind("Hunspell_free_list", &loaded.FreeList) &&
+                          library.Bind("Hunspell_get_dic_encoding", &loaded.GetDicEncoding);
+    return complete ? &loaded : nullptr;
+  }();
+  return functions;
+}
+
 // One Hunspell dictionary in UTF-8.
 class HunspellDictionary {
  public:
   // The dictionary `name` (en_US) from the first of dirs that holds both its
-  // files; null when none does or it is not in UTF-8 (our words are).
+  // files; null when none does, it is not in UTF-8 (our words are), or
+  // libhunspell is not installed.
   static std::unique_ptr<HunspellDictionary> Open(const std::vector<std::string>& dirs, const std::string& name) {
+    const HunspellFunctions* hunspell = LibHunspell();
+    if (hunspell == nullptr) return nullptr;
     for (const std::string& dir : dirs) {
       const std::string aff = dir + "/" + name + ".aff";
       const std::string dic = dir + "/" + name + ".dic";
       // Hunspell reports missing files on stderr and carries on empty: look first.
       if (!std::ifstream(aff) || !std::ifstream(dic)) continue;
-      std::unique_ptr<HunspellDictionary> dictionary(new HunspellDictionary(aff, dic));
-      if (dictionary->hunspell_->get_dict_encoding() != "UTF-8") return nullptr;
+      std::unique_ptr<HunspellDictionary> dictionary(new HunspellDictionary(*hunspell, aff, dic));
+      if (dictionary->handle_ == nullptr) return nullptr;
+      const char* encoding = hunspell->GetDicEncoding(dictionary->handle_);
+      if (encoding == nullptr || std::string_view(encoding) != "UTF-8") return nullptr;
       return dictionary;
     }
     return nullptr;
   }
 
   ~HunspellDictionary() {
+    if (handle_ == nullptr) return;
     std::lock_guard<std::mutex> guard(HunspellLifetimeLock());
-    hunspell_.reset();
+    hunspell_.Destroy(handle_);
   }
+  HunspellDictionary(const HunspellDictionary&) = delete;
+  HunspellDictionary& operator=(const HunspellDictionary&) = delete;
 
-  std::vector<std::string> Stems(const std::string& word) const { return hunspell_->stem(word); }
+  std::vector<std::string> Stems(const std::string& word) const {
+    char** list = nullptr;
+    const int count = hunspell_.Stem(handle_, &list, word.c_str());
+    std::vector<std::string> stems;
+    for (int i = 0; i < count; ++i) stems.emplace_back(list[i]);
+    if (list != nullptr) hunspell_.FreeList(handle_, &list, count);
+    return stems;
+  }
 
   // True when word is spelled right and is its own stem: a dictionary form,
   // not an inflected one.
   bool IsDictionaryForm(const std::string& word) const {
-    if (!hunspell_->spell(word)) return false;
-    const std::vector<std::string> stems = hunspell_->stem(word);
+    if (hunspell_.Spell(handle_, word.c_str()) == 0) return false;
+    const std::vector<std::string> stems = Stems(word);
     return std::find(stems.begin(), stems.end(), word) != stems.end();
   }
 
  private:
-  HunspellDictionary(const std::string& aff, const std::string& dic) {
+  HunspellDictionary(const HunspellFunctions& hunspell, const std::string& aff, const std::string& dic)
+      : hunspell_(hunspell) {
     std::lock_guard<std::mutex> guard(HunspellLifetimeLock());
-    hunspell_ = std::make_unique<Hunspell>(aff.c_str(), dic.c_str());
+    handle_ = hunspell_.Create(aff.c_str(), dic.c_str());
   }
 
-  std::unique_ptr<Hunspell> hunspell_;
+  const HunspellFunctions& hunspell_;
+  Hunhandle* handle_ = nullptr;
 };
 
 #else
@@ -229,7 +278,7 @@ std::unique_ptr<StemSource> OpenSystemMorphology() { return OpenMorphology(Morph
 
 bool MorphologyHasHunspell() {
 #ifdef QUILLON_HAVE_HUNSPELL
-  return true;
+  return LibHunspell() != nullptr;
 #else
   return false;
 #endif

@@ -5,8 +5,9 @@
 // Turkish noun suffix table (turkish_suffixes.h) splits what was stripped
 // ("evlerimizden" -> ev + -ler -imiz -den).
 //
-// Everything is optional: a build without libhunspell answers English from
-// WordNet alone, a missing dictionary leaves its language without answers,
+// Everything is optional: a build without libhunspell's headers, or a
+// system without libhunspell-1.7.so.0 (loaded by the first OpenMorphology,
+// not at start-up), answers English from WordNet alone, a missing dictionary leaves its language without answers,
 // and with nothing at all the factories return null.
 //
 // Thread-compatible, as StemSource says: Hunspell keeps state between calls.
@@ -37,7 +38,8 @@ std::unique_ptr<StemSource> OpenMorphology(const MorphologyPaths& paths);
 // OpenMorphology over the default paths.
 std::unique_ptr<StemSource> OpenSystemMorphology();
 
-// Whether this build can read Hunspell dictionaries.
+// Whether this build can read Hunspell dictionaries and the system has
+// libhunspell; loads it at the first call.
 bool MorphologyHasHunspell();
 
 }  // namespace quillon

@@ -28,7 +28,7 @@ int SayLanguage(DictionaryDatabase* database, const std::string& text, int from)
 
 int SayText(const std::string& text, int language, std::ostream& err) {
   if (!SpeechBuilt()) {
-    err << "quillon-dict: cannot speak: this build has no espeak-ng\n";
+    err << "quillon-dict: cannot speak: this build has no espeak-ng, or libespeak-ng.so.1 is not installed\n";
     return kExitNoSpeech;
   }
   std::unique_ptr<Speech> speech = Speech::Open(Speech::Output::kSoundDeviceWaiting);
