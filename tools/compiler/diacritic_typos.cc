@@ -71,8 +71,9 @@ std::unordered_set<std::string> FindScanningTypos(const std::vector<std::string*
   }
   for (const auto& [word, count] : occurrences) {
     if (count > 2 || !SmallLettersOnly(word) || (foreign != nullptr && foreign->count(word) > 0)) continue;
-    if (count == 1 && alone.count(word) == 0 && NearCommonWord(word, occurrences, speller) &&
-        !speller->Knows(word)) {
+    // A word the speller knows is no typo; asked first, as the variants below cost far more.
+    if (speller->Knows(word)) continue;
+    if (count == 1 && alone.count(word) == 0 && NearCommonWord(word, occurrences, speller)) {
       typos.insert(word);
       continue;
     }
@@ -88,7 +89,7 @@ std::unordered_set<std::string> FindScanningTypos(const std::vector<std::string*
         }
       }
     }
-    if (misread && !speller->Knows(word)) typos.insert(word);
+    if (misread) typos.insert(word);
   }
   return typos;
 }
