@@ -63,12 +63,10 @@ Status WriteAtomically(const fs::path& path, const std::string& bytes) {
   return Status::OK();
 }
 
-Status WriteLanguage(const std::string& dir, int slot, int language, FoldFileStats* stats) {
-  std::vector<std::string> headwords;
-  Status s = ReadHeadwords((fs::path(dir) / kDatabaseFileNames[slot - 1]).string(), slot, &headwords);
-  if (!s.ok()) return s;
+Status WriteLanguage(const std::string& dir, int slot, int language, const std::vector<std::string>& headwords,
+                     FoldFileStats* stats) {
   std::string files[2];
-  s = BuildFoldFiles(headwords, slot, language, &files[0], &files[1], stats);
+  Status s = BuildFoldFiles(headwords, slot, language, &files[0], &files[1], stats);
   for (int f = 0; f < 2 && s.ok(); ++f) s = WriteAtomically(fs::path(dir) / kFoldFileNames[slot - 1][f], files[f]);
   return s;
 }
@@ -125,11 +123,22 @@ Status BuildFoldFiles(const std::vector<std::string>& headwords, int slot, int l
 }
 
 Status WriteFoldFiles(const std::string& dir, int language1, int language2, FoldFileStats stats[2]) {
+  std::vector<std::string> headwords[2];
+  for (int slot = 1; slot <= 2; ++slot) {
+    const Status s =
+        ReadHeadwords((fs::path(dir) / kDatabaseFileNames[slot - 1]).string(), slot, &headwords[slot - 1]);
+    if (!s.ok()) return s;
+  }
+  return WriteFoldFiles(dir, language1, language2, headwords, stats);
+}
+
+Status WriteFoldFiles(const std::string& dir, int language1, int language2,
+                      const std::vector<std::string> headwords[2], FoldFileStats stats[2]) {
   FoldFileStats local[2];
   if (stats == nullptr) stats = local;
   Status second;
-  std::thread other([&] { second = WriteLanguage(dir, 2, language2, &stats[1]); });
-  const Status first = WriteLanguage(dir, 1, language1, &stats[0]);
+  std::thread other([&] { second = WriteLanguage(dir, 2, language2, headwords[1], &stats[1]); });
+  const Status first = WriteLanguage(dir, 1, language1, headwords[0], &stats[0]);
   other.join();
   return first.ok() ? second : first;
 }

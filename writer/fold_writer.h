@@ -7,7 +7,8 @@
 // them, and docs/format.md says how the fields are used.
 //
 // The files are optional: WriteFoldFiles adds them to a database that
-// WriteDatabase has written, reading the headwords back from its indexes, so
+// WriteDatabase has written, from the headwords in index order that it
+// reports in DatabaseStats::words, or read back from its indexes; either way
 // the numbers are those the reader sees.
 //
 // Thread-safe: pure functions, but two WriteFoldFiles on one folder must not
@@ -45,6 +46,11 @@ Status BuildFoldFiles(const std::vector<std::string>& headwords, int slot, int l
 // there, each under a temporary name first. stats, when not null, gets
 // [0] and [1] for the two languages.
 Status WriteFoldFiles(const std::string& dir, int language1, int language2, FoldFileStats stats[2]);
+
+// The same from the headwords of l1_key.bin ([0]) and l2_key.bin ([1]) in
+// index order, as WriteDatabase gave them, without reading the indexes.
+Status WriteFoldFiles(const std::string& dir, int language1, int language2,
+                      const std::vector<std::string> headwords[2], FoldFileStats stats[2]);
 
 }  // namespace quillon
 
