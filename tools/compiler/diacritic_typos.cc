@@ -39,14 +39,20 @@ bool NearCommonWord(const std::string& word, const std::unordered_map<std::strin
     const auto it = occurrences.find(variant);
     return it != occurrences.end() && it->second >= kDiacriticMajority && speller->Knows(variant);
   };
+  std::string variant;  // one buffer for all the variants
+  const auto changed = [&](size_t at, const char* letter, size_t from) {
+    variant.assign(word, 0, at);
+    variant += letter;
+    variant.append(word, from, std::string::npos);
+    return common(variant);
+  };
   for (size_t at = 0; at <= word.size();) {
     size_t next = at + 1;  // the end of the UTF-8 character at `at`
     while (next < word.size() && (static_cast<unsigned char>(word[next]) & 0xC0) == 0x80) ++next;
-    const std::string head = word.substr(0, at);
-    if (at < word.size() && common(head + word.substr(next))) return true;
+    if (at < word.size() && changed(at, "", next)) return true;
     for (const char* letter : kAlphabet) {
-      if (common(head + letter + word.substr(at))) return true;
-      if (at < word.size() && common(head + letter + word.substr(next))) return true;
+      if (changed(at, letter, at)) return true;
+      if (at < word.size() && changed(at, letter, next)) return true;
     }
     at = next;
   }
