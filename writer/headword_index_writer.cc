@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <string_view>
 #include <utility>
 
@@ -66,16 +65,24 @@ Status CheckWords(const std::vector<std::string>& words, KeyComparator compare) 
 
 // The bytes each headword adds to the one before, over the whole list as if
 // it were one block: what the token table is learned from.
+// Sorted by bytes, each with the number of headwords that store it.
 std::vector<WeightedText> StoredParts(const std::vector<std::string>& words) {
-  std::map<std::string, uint64_t> counts;
+  std::vector<std::string_view> parts;
+  parts.reserve(words.size());
   for (size_t i = 0; i < words.size(); ++i) {
     if (i == 0) {
-      ++counts[words[0]];
+      parts.push_back(words[0]);
     } else if (words[i] != words[i - 1]) {
-      ++counts[words[i].substr(PrefixCode(words[i - 1], words[i]))];
+      parts.push_back(std::string_view(words[i]).substr(PrefixCode(words[i - 1], words[i])));
     }
   }
-  return std::vector<WeightedText>(counts.begin(), counts.end());
+  std::sort(parts.begin(), parts.end());
+  std::vector<WeightedText> counts;
+  for (size_t begin = 0, end = 0; begin < parts.size(); begin = end) {
+    while (end < parts.size() && parts[end] == parts[begin]) ++end;
+    counts.emplace_back(std::string(parts[begin]), end - begin);
+  }
+  return counts;
 }
 
 // The token splits of the headwords, kept across the candidate layouts: a
