@@ -2,6 +2,7 @@
 
 #include "tools/compiler/diacritic_typos.h"
 
+#include <string_view>
 #include <unordered_map>
 
 #include "tools/compiler/text_util.h"
@@ -32,12 +33,12 @@ const char* const kAlphabet[] = {"a", "b", "c", "ç", "d", "e", "f", "g", "ğ", 
                                  "n", "o", "ö", "p", "r", "s", "ş", "t", "u", "ü", "v", "y", "z", "â", "î", "û"};
 
 // True when one character of word left out, added or changed gives a word
-// the speller knows and the data uses kDiacriticMajority times or more.
-bool NearCommonWord(const std::string& word, const std::unordered_map<std::string, int>& occurrences,
+// the speller knows among `frequent`, the words the data uses
+// kDiacriticMajority times or more.
+bool NearCommonWord(const std::string& word, const std::unordered_set<std::string_view>& frequent,
                     TurkishSpeller* speller) {
   const auto common = [&](const std::string& variant) {
-    const auto it = occurrences.find(variant);
-    return it != occurrences.end() && it->second >= kDiacriticMajority && speller->Knows(variant);
+    return frequent.count(variant) > 0 && speller->Knows(variant);
   };
   std::string variant;  // one buffer for all the variants
   const auto changed = [&](size_t at, const char* letter, size_t from) {
@@ -75,11 +76,16 @@ std::unordered_set<std::string> FindScanningTypos(const std::vector<std::string*
     ForEachLetterRun(*text, [&](size_t, size_t) { ++runs; });
     if (runs == 1) ForEachLetterRun(*text, [&](size_t at, size_t n) { alone.insert(text->substr(at, n)); });
   }
+  // The few words the variants may hit, in a table far smaller than all the words'.
+  std::unordered_set<std::string_view> frequent;
+  for (const auto& [word, count] : occurrences) {
+    if (count >= kDiacriticMajority) frequent.insert(word);
+  }
   for (const auto& [word, count] : occurrences) {
     if (count > 2 || !SmallLettersOnly(word) || (foreign != nullptr && foreign->count(word) > 0)) continue;
     // A word the speller knows is no typo; asked first, as the variants below cost far more.
     if (speller->Knows(word)) continue;
-    if (count == 1 && alone.count(word) == 0 && NearCommonWord(word, occurrences, speller)) {
+    if (count == 1 && alone.count(word) == 0 && NearCommonWord(word, frequent, speller)) {
       typos.insert(word);
       continue;
     }
