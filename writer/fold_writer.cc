@@ -135,6 +135,7 @@ Status BuildFoldFiles(const std::vector<std::string>& headwords, int slot, int l
 
   HeadwordIndexOptions index_options;
   index_options.language = slot;
+  index_options.tokens = HeadwordIndexOptions::Tokens::kNever;  // see fold_writer.h
   HeadwordIndexStats index_stats;
   Status s = BuildHeadwordIndex(sorted.words, index_options, index_bytes, &index_stats);
   if (!s.ok()) return s.WithContext(kFoldFileNames[slot - 1][0]);

@@ -4,7 +4,9 @@
 // "l1_fold_rc.bin" / "l2_fold_rc.bin", whose record i lists the numbers of
 // the headwords that fold to key i. They are made with the index and record
 // writers, so they need no format of their own; engine/fold_index.h reads
-// them, and docs/format.md says how the fields are used.
+// them, and docs/format.md says how the fields are used. The key index is
+// written without a token table: learning one would cost the build more than
+// the sixth of the file it saves.
 //
 // The files are optional: WriteFoldFiles adds them to a database that
 // WriteDatabase has written, from the headwords in index order that it
