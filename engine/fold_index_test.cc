@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -135,6 +136,29 @@ TEST(FoldIndexTest, KeysThatCannotBeStoredAreCountedNotFatal) {
   std::string index, records;
   FoldFileStats stats;
   EXPECT_FALSE(BuildFoldFiles({"#1"}, 2, kLanguageTurkish, &index, &records, &stats).ok());
+}
+
+// The compiler writes the fold files from the headwords WriteDatabase
+// reports; they must be the files made from the indexes read back.
+TEST(FoldIndexTest, ReportedHeadwordsGiveTheFilesTheIndexesGive) {
+  TempDir dir("quillon-fold");
+  DatabaseStats database;
+  ASSERT_TRUE(WriteDatabase(SmallDictionarySource(), dir.Sub("read"), nullptr).ok());
+  ASSERT_TRUE(WriteDatabase(SmallDictionarySource(), dir.Sub("reported"), &database).ok());
+  ASSERT_FALSE(database.words[1].empty());
+  ASSERT_TRUE(WriteFoldFiles(dir.Sub("read"), kLanguageEnglish, kLanguageTurkish, nullptr).ok());
+  ASSERT_TRUE(WriteFoldFiles(dir.Sub("reported"), kLanguageEnglish, kLanguageTurkish, database.words, nullptr).ok());
+  const auto bytes = [](const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  };
+  for (const auto& names : kFoldFileNames) {
+    for (const char* name : names) {
+      const std::string read = bytes(std::filesystem::path(dir.Sub("read")) / name);
+      EXPECT_FALSE(read.empty()) << name;
+      EXPECT_EQ(read, bytes(std::filesystem::path(dir.Sub("reported")) / name)) << name;
+    }
+  }
 }
 
 }  // namespace

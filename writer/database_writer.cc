@@ -123,6 +123,7 @@ Status BuildDatabaseFiles(const DictionarySource& source, std::string files[4], 
   std::thread second([&] { second_status = build_direction(1); });
   const Status first_status = build_direction(0);
   second.join();
+  for (int d = 0; d < 2; ++d) stats->words[d] = std::move(languages[d].words);
   return first_status.ok() ? second_status : first_status;
 }
 

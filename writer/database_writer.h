@@ -47,6 +47,9 @@ struct DatabaseStats {
   size_t file_sizes[4] = {0, 0, 0, 0};  // l1_key, l2_key, l1l2_rc, l2l1_rc
   int block_sizes[4] = {0, 0, 0, 0};
   std::vector<std::string> unplaceable[2];  // headwords left out: see SortHeadwords
+  // Each index's headwords in file order (headword i is number i), as the
+  // fold files are built from them (writer/fold_writer.h).
+  std::vector<std::string> words[2];
 };
 
 // The file names inside a database folder, in the order of DatabaseStats.

@@ -4,10 +4,13 @@
 // "l1_fold_rc.bin" / "l2_fold_rc.bin", whose record i lists the numbers of
 // the headwords that fold to key i. They are made with the index and record
 // writers, so they need no format of their own; engine/fold_index.h reads
-// them, and docs/format.md says how the fields are used.
+// them, and docs/format.md says how the fields are used. The key index is
+// written without a token table: learning one would cost the build more than
+// the sixth of the file it saves.
 //
 // The files are optional: WriteFoldFiles adds them to a database that
-// WriteDatabase has written, reading the headwords back from its indexes, so
+// WriteDatabase has written, from the headwords in index order that it
+// reports in DatabaseStats::words, or read back from its indexes; either way
 // the numbers are those the reader sees.
 //
 // Thread-safe: pure functions, but two WriteFoldFiles on one folder must not
@@ -45,6 +48,11 @@ Status BuildFoldFiles(const std::vector<std::string>& headwords, int slot, int l
 // there, each under a temporary name first. stats, when not null, gets
 // [0] and [1] for the two languages.
 Status WriteFoldFiles(const std::string& dir, int language1, int language2, FoldFileStats stats[2]);
+
+// The same from the headwords of l1_key.bin ([0]) and l2_key.bin ([1]) in
+// index order, as WriteDatabase gave them, without reading the indexes.
+Status WriteFoldFiles(const std::string& dir, int language1, int language2,
+                      const std::vector<std::string> headwords[2], FoldFileStats stats[2]);
 
 }  // namespace quillon
 

@@ -1,13 +1,13 @@
 // BuildHeadwordIndex: checks the words, then for each candidate layout (block
-// size, token table or none) plans every entry (prefix code and items),
-// counts the symbols of each code tree, builds the trees and lets the
-// container writer lay out the file. engine/headword_index.cc decodes it.
+// size, token table or none) counts the symbols of each code tree, builds the
+// trees and measures the file the container writer would lay out; the
+// chosen layout is then planned entry by entry (prefix code and items) and
+// written. engine/headword_index.cc decodes it.
 
 #include "writer/headword_index_writer.h"
 
 #include <algorithm>
 #include <cstdint>
-#include <map>
 #include <string_view>
 #include <utility>
 
@@ -65,16 +65,24 @@ Status CheckWords(const std::vector<std::string>& words, KeyComparator compare) 
 
 // The bytes each headword adds to the one before, over the whole list as if
 // it were one block: what the token table is learned from.
+// Sorted by bytes, each with the number of headwords that store it.
 std::vector<WeightedText> StoredParts(const std::vector<std::string>& words) {
-  std::map<std::string, uint64_t> counts;
+  std::vector<std::string_view> parts;
+  parts.reserve(words.size());
   for (size_t i = 0; i < words.size(); ++i) {
     if (i == 0) {
-      ++counts[words[0]];
+      parts.push_back(words[0]);
     } else if (words[i] != words[i - 1]) {
-      ++counts[words[i].substr(PrefixCode(words[i - 1], words[i]))];
+      parts.push_back(std::string_view(words[i]).substr(PrefixCode(words[i - 1], words[i])));
     }
   }
-  return std::vector<WeightedText>(counts.begin(), counts.end());
+  std::sort(parts.begin(), parts.end());
+  std::vector<WeightedText> counts;
+  for (size_t begin = 0, end = 0; begin < parts.size(); begin = end) {
+    while (end < parts.size() && parts[end] == parts[begin]) ++end;
+    counts.emplace_back(std::string(parts[begin]), end - begin);
+  }
+  return counts;
 }
 
 // The token splits of the headwords, kept across the candidate layouts: a
@@ -99,22 +107,101 @@ class SplitMemo {
   std::vector<bool> done_;
 };
 
+// The symbols that a layout's entries use, counted per code tree.
+struct EntryCounts {
+  SymbolCounts chars{}, lengths{}, prefixes{}, tokens{};
+};
+
+// Entry i's prefix code and items, as the first of its block or not; tokens
+// and memo as for IndexPlan. *split points into memo or own_split, and is
+// meant only where the prefix code is not kRepeatPrefix.
+unsigned PlanEntry(const std::vector<std::string>& words, size_t i, bool block_start, const TokenTable* tokens,
+                   SplitMemo* memo, std::vector<TextItem>* own_split, const std::vector<TextItem>** split) {
+  const std::string& word = words[i];
+  unsigned p = 0;
+  if (!block_start) p = word == words[i - 1] ? kRepeatPrefix : PrefixCode(words[i - 1], word);
+  *split = own_split;
+  if (p == kRepeatPrefix) return p;
+  const std::string_view rest = std::string_view(word).substr(p);
+  if (tokens != nullptr && memo != nullptr && memo->tokens() == tokens) {
+    *split = &memo->Get(i, p == 0 && block_start, rest);
+  } else if (tokens != nullptr) {
+    tokens->Split(rest, own_split);
+  } else {
+    own_split->assign(rest.begin(), rest.end());
+    for (TextItem& item : *own_split) item &= 0xFF;  // chars may be signed
+  }
+  return p;
+}
+
+// Adds entry i's symbols to counts, or with `add` false takes them away
+// (the counts wrap back to what they were), and returns its prefix code;
+// *split_out, when split_out is not null, gets its items (null for a repeat).
+unsigned CountEntry(const std::vector<std::string>& words, size_t i, bool block_start, const TokenTable* tokens,
+                SplitMemo* memo, std::vector<TextItem>* own_split, bool add, EntryCounts* counts,
+                const std::vector<TextItem>** split_out = nullptr) {
+  const std::vector<TextItem>* split = nullptr;
+  const unsigned p = PlanEntry(words, i, block_start, tokens, memo, own_split, &split);
+  const uint64_t one = add ? 1 : ~uint64_t{0};  // +1 or -1, modulo 2^64
+  counts->prefixes[p] += one;
+  if (split_out != nullptr) *split_out = p == kRepeatPrefix ? nullptr : split;
+  if (p == kRepeatPrefix) return p;
+  counts->lengths[split->size()] += one;
+  for (TextItem item : *split) {
+    if (item < kFirstTokenItem) {
+      counts->chars[item] += one;
+    } else {
+      counts->chars[kTokenEscape] += one;
+      counts->tokens[item - kFirstTokenItem] += one;
+    }
+  }
+  return p;
+}
+
+// The counts of every entry as if the whole list were one block: a layout's
+// counts are these with the entries that open its blocks counted again as
+// block starts, which costs a candidate layout 1/block_size of a full count.
+class BaseCounts {
+ public:
+  BaseCounts(const std::vector<std::string>& words, const TokenTable* tokens, SplitMemo* memo)
+      : words_(words), tokens_(tokens), memo_(memo) {
+    for (size_t i = 0; i < words.size(); ++i) CountEntry(words, i, i == 0, tokens, memo, &own_split_, true, &all_);
+  }
+  EntryCounts ForBlockSize(int block_size) {
+    EntryCounts counts = all_;
+    for (size_t i = static_cast<size_t>(block_size); i < words_.size(); i += static_cast<size_t>(block_size)) {
+      CountEntry(words_, i, false, tokens_, memo_, &own_split_, false, &counts);
+      CountEntry(words_, i, true, tokens_, memo_, &own_split_, true, &counts);
+    }
+    return counts;
+  }
+
+ private:
+  const std::vector<std::string>& words_;
+  const TokenTable* tokens_;
+  SplitMemo* memo_;
+  std::vector<TextItem> own_split_;
+  EntryCounts all_;
+};
+
 // One layout of the file, planned entry by entry and ready to write.
 class IndexPlan {
  public:
   // tokens: the token table, or null for none. It must outlive the plan, and
   // so must memo, which holds the splits of the same words and token table.
-  // A plan only to be measured keeps the counts of the entries, not their items.
-  enum Use { kWrite, kMeasure };
   IndexPlan(const std::vector<std::string>& words, int block_size, const TokenTable* tokens,
-            SplitMemo* memo = nullptr, Use use = kWrite);
+            SplitMemo* memo = nullptr);
+  // A plan only to be measured, from the counts of its entries (BaseCounts).
+  IndexPlan(const std::vector<std::string>& words, int block_size, const TokenTable* tokens,
+            const EntryCounts& counts);
 
-  // REQUIRES: the plan was made for kWrite.
+  // REQUIRES: the plan was made by the first constructor.
   Status Write(bool force_wide, std::string* file_bytes, HeadwordIndexStats* stats) const;
   // The stats that Write would give, file size included, without writing.
   Status Measure(bool force_wide, HeadwordIndexStats* stats) const;
 
  private:
+  void BuildCodes(const EntryCounts& counts);
   ContainerOptions Options(bool force_wide) const;
   void SetStats(const ContainerLayout& layout, HeadwordIndexStats* stats) const;
   uint64_t KindPartBits() const;
@@ -136,60 +223,44 @@ class IndexPlan {
 
 
 IndexPlan::IndexPlan(const std::vector<std::string>& words, int block_size, const TokenTable* tokens,
-                     SplitMemo* memo, Use use)
+                     SplitMemo* memo)
     : words_(words), block_size_(block_size), tokens_(tokens) {
-  SymbolCounts char_counts{}, length_counts{}, prefix_counts{}, token_counts{};
+  EntryCounts counts;
   std::vector<TextItem> own_split;  // when no memo holds the split
   prefix_.reserve(words.size());
   items_begin_.reserve(words.size() + 1);
   for (size_t i = 0; i < words.size(); ++i) {
-    const std::string& word = words[i];
-    max_length_ = std::max(max_length_, static_cast<int>(word.size()));
-    unsigned p = 0;
-    if (i % static_cast<size_t>(block_size) != 0) {
-      p = word == words[i - 1] ? kRepeatPrefix : PrefixCode(words[i - 1], word);
-    }
-    prefix_.push_back(static_cast<uint8_t>(p));
-    ++prefix_counts[p];
+    const bool block_start = i % static_cast<size_t>(block_size) == 0;
+    const std::vector<TextItem>* split = nullptr;
+    prefix_.push_back(static_cast<uint8_t>(CountEntry(words, i, block_start, tokens, memo, &own_split, true, &counts, &split)));
     items_begin_.push_back(items_.size());
-    if (p == kRepeatPrefix) continue;
-
-    const std::string_view rest = std::string_view(word).substr(p);
-    const std::vector<TextItem>* split = &own_split;
-    if (tokens_ != nullptr && memo != nullptr && memo->tokens() == tokens_) {
-      split = &memo->Get(i, p == 0 && i % static_cast<size_t>(block_size) == 0, rest);
-    } else if (tokens_ != nullptr) {
-      tokens_->Split(rest, &own_split);
-    } else {
-      own_split.assign(rest.begin(), rest.end());
-      for (TextItem& item : own_split) item &= 0xFF;  // chars may be signed
-    }
-    ++length_counts[split->size()];
-    for (TextItem item : *split) {
-      if (item < kFirstTokenItem) {
-        ++char_counts[item];
-      } else {
-        ++char_counts[kTokenEscape];
-        ++token_counts[item - kFirstTokenItem];
-      }
-    }
-    if (use == kWrite) items_.insert(items_.end(), split->begin(), split->end());
+    if (split != nullptr) items_.insert(items_.end(), split->begin(), split->end());
   }
   items_begin_.push_back(items_.size());
-  const SymbolCounts entry_chars = char_counts, entry_lengths = length_counts;
+  BuildCodes(counts);
+}
 
+IndexPlan::IndexPlan(const std::vector<std::string>& words, int block_size, const TokenTable* tokens,
+                     const EntryCounts& counts)
+    : words_(words), block_size_(block_size), tokens_(tokens) {
+  BuildCodes(counts);
+}
+
+void IndexPlan::BuildCodes(const EntryCounts& counts) {
+  for (const std::string& word : words_) max_length_ = std::max(max_length_, static_cast<int>(word.size()));
+  SymbolCounts char_counts = counts.chars, length_counts = counts.lengths;
   if (tokens_ != nullptr) {
     for (const std::string& token : tokens_->tokens()) {
       ++length_counts[token.size()];
       for (char c : token) ++char_counts[static_cast<uint8_t>(c)];
     }
-    token_numbers_ = HuffmanBuilder(token_counts);
+    token_numbers_ = HuffmanBuilder(counts.tokens);
   }
   chars_ = HuffmanBuilder(char_counts);
   lengths_ = HuffmanBuilder(length_counts);
-  prefixes_ = HuffmanBuilder(prefix_counts);
-  entry_bits_ = chars_.CodedBits(entry_chars) + lengths_.CodedBits(entry_lengths) +
-                prefixes_.CodedBits(prefix_counts) + token_numbers_.CodedBits(token_counts);
+  prefixes_ = HuffmanBuilder(counts.prefixes);
+  entry_bits_ = chars_.CodedBits(counts.chars) + lengths_.CodedBits(counts.lengths) +
+                prefixes_.CodedBits(counts.prefixes) + token_numbers_.CodedBits(counts.tokens);
 }
 
 bool IndexPlan::EncodeItem(TextItem item, BitWriter* out) const {
@@ -319,11 +390,15 @@ Status BuildHeadwordIndex(const std::vector<std::string>& sorted_words, const He
   std::vector<Candidate> candidates;
   SplitMemo memo(sorted_words.size(), table.empty() ? nullptr : &table);
   if (block_sizes.size() * token_choices.size() > 1) {
+    std::vector<BaseCounts> bases;  // one for each token choice
+    bases.reserve(token_choices.size());
+    for (const TokenTable* tokens : token_choices) bases.emplace_back(sorted_words, tokens, &memo);
     Status too_large;
     for (int size : block_sizes) {
-      for (const TokenTable* tokens : token_choices) {
+      for (size_t t = 0; t < token_choices.size(); ++t) {
+        const TokenTable* tokens = token_choices[t];
         HeadwordIndexStats trial;
-        s = IndexPlan(sorted_words, size, tokens, &memo, IndexPlan::kMeasure).Measure(options.force_wide, &trial);
+        s = IndexPlan(sorted_words, size, tokens, bases[t].ForBlockSize(size)).Measure(options.force_wide, &trial);
         // A combination whose entries outgrow the addresses is one choice
         // fewer, not the end: another block size or token table may fit.
         if (IsTooLargeForAddresses(s)) {

@@ -2,6 +2,7 @@
 
 #include "tools/compiler/diacritic_typos.h"
 
+#include <string_view>
 #include <unordered_map>
 
 #include "tools/compiler/text_util.h"
@@ -32,21 +33,27 @@ const char* const kAlphabet[] = {"a", "b", "c", "ç", "d", "e", "f", "g", "ğ", 
                                  "n", "o", "ö", "p", "r", "s", "ş", "t", "u", "ü", "v", "y", "z", "â", "î", "û"};
 
 // True when one character of word left out, added or changed gives a word
-// the speller knows and the data uses kDiacriticMajority times or more.
-bool NearCommonWord(const std::string& word, const std::unordered_map<std::string, int>& occurrences,
+// the speller knows among `frequent`, the words the data uses
+// kDiacriticMajority times or more.
+bool NearCommonWord(const std::string& word, const std::unordered_set<std::string_view>& frequent,
                     TurkishSpeller* speller) {
   const auto common = [&](const std::string& variant) {
-    const auto it = occurrences.find(variant);
-    return it != occurrences.end() && it->second >= kDiacriticMajority && speller->Knows(variant);
+    return frequent.count(variant) > 0 && speller->Knows(variant);
+  };
+  std::string variant;  // one buffer for all the variants
+  const auto changed = [&](size_t at, const char* letter, size_t from) {
+    variant.assign(word, 0, at);
+    variant += letter;
+    variant.append(word, from, std::string::npos);
+    return common(variant);
   };
   for (size_t at = 0; at <= word.size();) {
     size_t next = at + 1;  // the end of the UTF-8 character at `at`
     while (next < word.size() && (static_cast<unsigned char>(word[next]) & 0xC0) == 0x80) ++next;
-    const std::string head = word.substr(0, at);
-    if (at < word.size() && common(head + word.substr(next))) return true;
+    if (at < word.size() && changed(at, "", next)) return true;
     for (const char* letter : kAlphabet) {
-      if (common(head + letter + word.substr(at))) return true;
-      if (at < word.size() && common(head + letter + word.substr(next))) return true;
+      if (changed(at, letter, at)) return true;
+      if (at < word.size() && changed(at, letter, next)) return true;
     }
     at = next;
   }
@@ -69,10 +76,16 @@ std::unordered_set<std::string> FindScanningTypos(const std::vector<std::string*
     ForEachLetterRun(*text, [&](size_t, size_t) { ++runs; });
     if (runs == 1) ForEachLetterRun(*text, [&](size_t at, size_t n) { alone.insert(text->substr(at, n)); });
   }
+  // The few words the variants may hit, in a table far smaller than all the words'.
+  std::unordered_set<std::string_view> frequent;
+  for (const auto& [word, count] : occurrences) {
+    if (count >= kDiacriticMajority) frequent.insert(word);
+  }
   for (const auto& [word, count] : occurrences) {
     if (count > 2 || !SmallLettersOnly(word) || (foreign != nullptr && foreign->count(word) > 0)) continue;
-    if (count == 1 && alone.count(word) == 0 && NearCommonWord(word, occurrences, speller) &&
-        !speller->Knows(word)) {
+    // A word the speller knows is no typo; asked first, as the variants below cost far more.
+    if (speller->Knows(word)) continue;
+    if (count == 1 && alone.count(word) == 0 && NearCommonWord(word, frequent, speller)) {
       typos.insert(word);
       continue;
     }
@@ -88,7 +101,7 @@ std::unordered_set<std::string> FindScanningTypos(const std::vector<std::string*
         }
       }
     }
-    if (misread && !speller->Knows(word)) typos.insert(word);
+    if (misread) typos.insert(word);
   }
   return typos;
 }

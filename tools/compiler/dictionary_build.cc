@@ -115,7 +115,7 @@ Status BuildDictionary(const DictionaryBuildOptions& options, DictionaryBuildRep
   if (!s.ok()) return s;
   step("writing the folded keys");
   const auto folds_start = std::chrono::steady_clock::now();
-  s = WriteFoldFiles(options.output_dir, kLanguageEnglish, kLanguageTurkish, report->folds);
+  s = WriteFoldFiles(options.output_dir, kLanguageEnglish, kLanguageTurkish, report->database.words, report->folds);
   if (!s.ok()) return s;
   report->fold_seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - folds_start).count();
 

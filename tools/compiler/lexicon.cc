@@ -288,7 +288,7 @@ template <typename Faulty>
 void DropFaultyTranslations(Faulty faulty, Drop reason, const std::vector<SourcePair>& tur_eng,
                             std::vector<SourcePair>* eng_tur, CompileStats* stats) {
   std::vector<bool> has_fault(eng_tur->size(), false);
-  std::set<std::string> kept_english;  // English with a pair that stays
+  std::unordered_set<std::string> kept_english;  // English with a pair that stays
   for (const SourcePair& p : tur_eng) kept_english.insert(p.english);
   for (size_t i = 0; i < eng_tur->size(); ++i) {
     has_fault[i] = faulty((*eng_tur)[i].turkish);
@@ -322,7 +322,8 @@ bool HoldsTypo(const std::string& text, const std::unordered_set<std::string>& t
 // English word first), and so is one before a Turkish verb of its
 // own ("amortize etmek") or a noun with a possessive ending ("dumdum
 // kurşunu", "aerosol bombası"; "elves peri" stays too).
-bool OpensInEnglish(const std::string& text, const WordSet& english_words, const std::map<std::string, int>& uses,
+bool OpensInEnglish(const std::string& text, const WordSet& english_words,
+                    const std::unordered_map<std::string, int>& uses,
                     TurkishSpeller* speller) {
   const size_t space = text.find(' ');
   const std::string first = text.substr(0, space);
@@ -382,7 +383,7 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
   std::set<std::string> headwords[2];  // of the entries, UTF-8
   RunTogetherRepair repair;
   // Why an entry gave no translation: the first drop its parsing counted.
-  std::map<std::string, std::string> lost_reason[2];
+  std::unordered_map<std::string, std::string> lost_reason[2];
   const auto parse = [this, &lost_reason](EntryParser* parser, int side, const DictdEntry& e) {
     int64_t before[static_cast<int>(Drop::kCount)];
     for (int d = 0; d < static_cast<int>(Drop::kCount); ++d) before[d] = stats_.Count(static_cast<Drop>(d));
@@ -422,7 +423,7 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
   }
   // Cross-references take the translations of the entry they name, one step deep.
   {
-    std::map<std::string, std::vector<size_t>> by_english;
+    std::unordered_map<std::string, std::vector<size_t>> by_english;
     for (size_t i = 0; i < from_eng_tur.size(); ++i) by_english[AsciiLower(from_eng_tur[i].english)].push_back(i);
     for (const auto& [names, targets] : references) {
       std::vector<size_t> found;
@@ -480,7 +481,7 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
     MendLostDiacritics(texts, spellers.front(), &english_words, &stats_);
     CorrectTypos(texts, spellers, &english_words, &stats_);
     const std::unordered_set<std::string> typos = FindScanningTypos(texts, spellers.front(), &english_words);
-    std::map<std::string, int> uses;  // how often each word is in the Turkish after its first word
+    std::unordered_map<std::string, int> uses;  // how often each word is in the Turkish after its first word
     for (const std::string* text : texts) {
       ForEachLetterRun(*text, [&](size_t at, size_t n) {
         if (at > 0) ++uses[text->substr(at, n)];
