@@ -2,6 +2,8 @@
 
 #include "tools/compiler/text_repair.h"
 
+#include <vector>
+
 #include "tools/compiler/labels.h"
 
 namespace quillon {
@@ -240,6 +242,144 @@ void CloseUpColons(std::string* text, CompileStats* stats) {
     text->erase(at + 1, 1);
     stats->Add(Fix::kColonSpace);
   }
+}
+
+}  // namespace quillon
+
+namespace quillon {
+
+namespace {
+
+bool IsAsciiLowerWord(std::string_view w) {
+  if (w.empty()) return false;
+  for (const char c : w) {
+    if (c < 'a' || c > 'z') return false;
+  }
+  return true;
+}
+
+bool IsAllLetters(std::string_view w) {
+  if (w.empty()) return false;
+  for (const char c : w) {
+    if (!IsLetterByte(c)) return false;
+  }
+  return true;
+}
+
+// "müdahale etmek.He is meddling in my concerns" -> "müdahale etmek": a
+// period after a small letter, then a capital and at least two more words.
+void CutGluedSentence(std::string* text, CompileStats* stats) {
+  for (size_t at = text->find('.'); at != std::string::npos; at = text->find('.', at + 1)) {
+    if (at == 0 || at + 1 >= text->size()) break;
+    const unsigned char before = static_cast<unsigned char>((*text)[at - 1]);
+    const char after = (*text)[at + 1];
+    if (!((before >= 'a' && before <= 'z') || before >= 0x80) || after < 'A' || after > 'Z') continue;
+    if (SplitWords(std::string_view(*text).substr(at + 1)).size() < 3) continue;
+    text->erase(at);
+    stats->Add(Fix::kEnglishSentenceCut);
+    return;
+  }
+}
+
+// "yasaklamak (bade, bidden, bidding)", "loş (mer, mest)": a group of two or
+// more comma-separated ASCII words that are no Turkish words.
+void RemoveEnglishFormGroups(std::string* text, const KnowsWord& knows, CompileStats* stats) {
+  for (size_t open = text->find('('); open != std::string::npos; open = text->find('(', open + 1)) {
+    const size_t close = text->find(')', open);
+    if (close == std::string::npos) return;
+    const std::string inner = text->substr(open + 1, close - open - 1);
+    if (inner.find(',') == std::string::npos) continue;
+    bool english = true;
+    for (size_t from = 0; from <= inner.size();) {
+      size_t comma = inner.find(',', from);
+      if (comma == std::string::npos) comma = inner.size();
+      std::string_view item = std::string_view(inner).substr(from, comma - from);
+      from = comma + 1;
+      while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+      while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+      english = english && IsAsciiLowerWord(item) && !knows(std::string(item));
+    }
+    if (!english) continue;
+    size_t from = open;
+    while (from > 0 && (*text)[from - 1] == ' ') --from;
+    text->erase(from, close + 1 - from);
+    stats->Add(Fix::kGrammarNoteRemoved);
+    return;
+  }
+}
+
+// "b kuyruksuz ...", "-li böcek ...", "kdili düzensiz", "k dili saçma": what
+// a neighbouring line or a lost label left at the start, taken off when two
+// words remain. A letter or suffix that the text is about stays ("r gibi
+// uzatılabilen ünsüz", "-lik anlamına gelen ek", "l ve ll Charles'a ait").
+void StripOpeningFragment(std::string* text, CompileStats* stats) {
+  const std::vector<std::string_view> words = SplitWords(*text);
+  if (words.size() < 3) return;
+  if (words[0] == "k" && words[1] == "dili") {
+    text->erase(0, words[2].data() - text->data());
+    stats->Add(Fix::kLabelDropped);
+    return;
+  }
+  const std::string_view first = words[0];
+  bool fragment = first.size() == 1 && first[0] >= 'b' && first[0] <= 'z' && first[0] != 'e' && first[0] != 'o';
+  for (const char* suffix : {"-li", "-lı", "-lu", "-lü", "-siz", "-sız", "-suz", "-süz", "-lik", "-lık", "-luk",
+                             "-lük", "-ci", "-cı", "-cu", "-cü", "-çi", "-çı", "-çu", "-çü", "kdili"}) {
+    fragment = fragment || first == suffix;
+  }
+  if (!fragment || words[1].front() == '(') return;
+  for (const char* tie : {"ve", "veya", "gibi", "ile", "harfi"}) {
+    if (words[1] == tie) return;
+  }
+  for (const char* about : {"harf", "alfabe", "alfebe", "anlam", "edat", " ek"}) {
+    if (first != "kdili" && text->find(about) != std::string::npos) return;
+  }
+  text->erase(0, words[1].data() - text->data());
+  stats->Add(first == "kdili" ? Fix::kLabelDropped : Fix::kFragmentStripped);
+}
+
+bool IsParticle(std::string_view w) {
+  for (const char* p : {"de", "da", "te", "ta", "ki", "mi", "mı", "mu", "mü", "ise", "ile", "ve"}) {
+    if (w == p) return true;
+  }
+  return false;
+}
+
+// "et mek" -> "etmek", "çekme - me" -> "çekmeme".
+void JoinSplitWords(std::string* text, const WordSet& vocabulary, const KnowsWord& knows, CompileStats* stats) {
+  std::vector<std::string> words;
+  for (const std::string_view w : SplitWords(*text)) words.emplace_back(w);
+  std::vector<std::string> out;
+  bool joined_any = false;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const bool hyphen = i + 2 < words.size() && words[i + 1] == "-";
+    const size_t next = hyphen ? i + 2 : i + 1;
+    if (next < words.size() && IsAllLetters(words[i]) && IsAllLetters(words[next]) && !IsParticle(words[next])) {
+      const std::string joined = words[i] + words[next];
+      if (vocabulary.count(joined) > 0 && (!knows(words[i]) || !knows(words[next])) && knows(joined)) {
+        out.push_back(joined);
+        stats->Add(Fix::kSplitWordJoined);
+        joined_any = true;
+        i = next;
+        continue;
+      }
+    }
+    out.push_back(words[i]);
+  }
+  if (!joined_any) return;
+  text->clear();
+  for (const std::string& w : out) *text += (text->empty() ? "" : " ") + w;
+}
+
+}  // namespace
+
+std::string MendTurkishLeftovers(std::string_view text, const WordSet& vocabulary, const KnowsWord& knows,
+                                 CompileStats* stats) {
+  std::string out(text);
+  CutGluedSentence(&out, stats);
+  if (out.find('(') != std::string::npos) RemoveEnglishFormGroups(&out, knows, stats);
+  StripOpeningFragment(&out, stats);
+  JoinSplitWords(&out, vocabulary, knows, stats);
+  return out;
 }
 
 }  // namespace quillon

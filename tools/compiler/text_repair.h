@@ -18,12 +18,18 @@
 // - A small l read as a capital I in Turkish text ("öIçü", "Iokanta").
 // - ": " inside a text is closed up to ":", since readers show only what
 //   follows the first ": " of a translation.
+// - Leftovers in the Turkish of English-Turkish: a word split by a stray
+//   space or hyphen ("et mek", "çekme - me"), a lone letter or suffix from a
+//   neighbouring line ("b kuyruksuz", "-li böcek"), English forms in a group
+//   ("(bade, bidden, bidding)"), an English sentence glued after a period
+//   ("etmek.He is meddling") and the glued label "kdili".
 //
 // Thread-safe: pure functions; a WordSet is read-only once built.
 
 #ifndef QUILLON_TOOLS_COMPILER_TEXT_REPAIR_H_
 #define QUILLON_TOOLS_COMPILER_TEXT_REPAIR_H_
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -74,6 +80,17 @@ std::string MendMisreadCapitalI(std::string_view text, const WordSet& vocabulary
 // part of a text after its first ": ", so no text may keep one.
 // REQUIRES: text != nullptr, stats != nullptr.
 void CloseUpColons(std::string* text, CompileStats* stats);
+
+// Whether the spelling dictionary accepts a word (UTF-8).
+using KnowsWord = std::function<bool(const std::string&)>;
+
+// Mends the leftovers listed above in one Turkish text. A split word is
+// joined when the joined word occurs in vocabulary and knows accepts it, and
+// the two parts are not both words (knows is asked only then, so the pass
+// stays cheap); particles ("de", "mi", "ki") stay apart. Each mend is counted.
+// REQUIRES: stats != nullptr.
+std::string MendTurkishLeftovers(std::string_view text, const WordSet& vocabulary, const KnowsWord& knows,
+                                 CompileStats* stats);
 
 }  // namespace quillon
 

@@ -193,5 +193,52 @@ TEST(MisreadCapitalITest, MendsOnlyWhereNoWordWritesACapital) {
   }
 }
 
+TEST(TurkishLeftoversTest, MendsWhatTheScanLeftAndKeepsWhatIsMeant) {
+  // What the spelling dictionary knows, and the words of the data.
+  const WordSet known = {"et", "etmek", "yardım", "işlemez", "vaziyette", "çekme", "çekmeme", "siyaseti",
+                         "sen", "sende", "ana", "baba", "ananbaba", "kuyruksuz", "kısa", "maymun", "dil",
+                         "lisan", "yasaklamak", "loş", "müdahale", "böcek", "ayağında", "çıkıntı", "kadın",
+                         "şarkıcı", "gibi", "ünsüz", "saçma", "şey"};
+  const WordSet vocabulary = {"etmek", "vaziyette", "çekmeme", "sende", "ananbaba", "mek"};
+  const KnowsWord knows = [&known](const std::string& w) { return known.count(w) > 0; };
+  const std::pair<const char*, const char*> cases[] = {
+      // Split words: a part is no word and the whole is one.
+      {"yardım et mek", "yardım etmek"},
+      {"işlemez vazi yette", "işlemez vaziyette"},
+      {"dikkati çekme - me siyaseti", "dikkati çekmeme siyaseti"},
+      // Both parts words, or a particle: apart ("sen de", "ana baba").
+      {"sen de gel", "sen de gel"},
+      {"ana baba", "ana baba"},
+      {"mek yok", "mek yok"},
+      // Leftovers at the start.
+      {"b kuyruksuz veya kısa kuyruklu maymun", "kuyruksuz veya kısa kuyruklu maymun"},
+      {"-li böcek ayağında ufak çıkıntı", "böcek ayağında ufak çıkıntı"},
+      {"kdili tehlikeli teşebbüs", "tehlikeli teşebbüs"},
+      {"k dili saçma şey", "saçma şey"},
+      // ... unless the text is about the letter or the suffix, or too little is left.
+      {"r gibi uzatılabilen ünsüz", "r gibi uzatılabilen ünsüz"},
+      {"l ve ll Charles'a ait", "l ve ll Charles'a ait"},
+      {"-lik anlamına gelen ek", "-lik anlamına gelen ek"},
+      {"-li (soyadlarda kullanılır)", "-li (soyadlarda kullanılır)"},
+      {"b kuyruksuz", "b kuyruksuz"},
+      {"o kadın şarkıcı", "o kadın şarkıcı"},
+      // English forms in a group go; a Turkish gloss stays.
+      {"yasaklamak (bade, bidden, bidding)", "yasaklamak"},
+      {"loş (mer, mest)", "loş"},
+      {"konuşmak (dil, lisan)", "konuşmak (dil, lisan)"},
+      // An English sentence glued after a period.
+      {"müdahale etmek.He is meddling in my concerns", "müdahale etmek"},
+      {"A.B.D. Başkanı", "A.B.D. Başkanı"},
+  };
+  for (const auto& [in, out] : cases) {
+    CompileStats stats;
+    EXPECT_EQ(MendTurkishLeftovers(in, vocabulary, knows, &stats), out) << in;
+  }
+  CompileStats stats;
+  MendTurkishLeftovers("b kuyruksuz kısa maymun et mek", vocabulary, knows, &stats);
+  EXPECT_EQ(stats.Count(Fix::kFragmentStripped), 1);
+  EXPECT_EQ(stats.Count(Fix::kSplitWordJoined), 1);
+}
+
 }  // namespace
 }  // namespace quillon
