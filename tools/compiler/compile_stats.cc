@@ -65,6 +65,7 @@ const char* FixName(Fix fix) {
     case Fix::kTypoLeft: return "typo left (no single candidate)";
     case Fix::kSplitWordJoined: return "split word joined";
     case Fix::kFragmentStripped: return "leftover fragment stripped";
+    case Fix::kSubEntrySenseMoved: return "sense moved to its sub-entry";
     case Fix::kEnglishSentenceCut: return "glued English sentence cut";
     case Fix::kCount: break;
   }

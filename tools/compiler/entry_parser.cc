@@ -328,7 +328,28 @@ ParsedEntry EntryParser::Parse(std::string_view index_headword, std::string_view
   held_.clear();
   see_also_.clear();
   headword_ = entry.headwords[0];
-  for (size_t i = 1; i < lines.size(); ++i) ParseSense(StripSenseNumber(lines[i]), stem, entry_tag, &all);
+  // The source numbers a sub-entry's later senses on, as if they were the
+  // entry's: "8. ... fourinhand bir kişinin sürdüğü dört atlı araba" then
+  // "9. kravat, boyunbağı". A sense after one that ends in a sub-entry
+  // belongs to that sub-entry.
+  // They stay the entry's when it has no sense of its own otherwise.
+  std::string carried;
+  std::vector<size_t> moved;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const size_t before = all.size();
+    ParseSense(StripSenseNumber(lines[i]), stem, entry_tag, &all);
+    for (size_t t = before; t < all.size() && !carried.empty(); ++t) {
+      if (!all[t].headword.empty()) continue;
+      all[t].headword = carried;
+      moved.push_back(t);
+    }
+    if (all.size() > before) carried = all.back().headword;
+  }
+  if (std::none_of(all.begin(), all.end(), [](const ParsedTranslation& t) { return t.headword.empty(); })) {
+    for (const size_t t : moved) all[t].headword.clear();
+    moved.clear();
+  }
+  stats_->Add(Fix::kSubEntrySenseMoved, static_cast<int64_t>(moved.size()));
   // A long definition is kept when the entry has nothing shorter ("ginkgo").
   const bool has_own =
       std::any_of(all.begin(), all.end(), [](const ParsedTranslation& t) { return t.headword.empty(); });

@@ -236,6 +236,13 @@ const Case kFaultCases[] = {
      {{"kör etmek", V}, {"körleştirmek", V}, {"okumak istemek", V}, {"gitmek üzere olmak", V}}},
     {"English text where Turkish should be is dropped",
      "course /x/\n1. yol. in the course of  esnasında, in the course of events\n", {"course"}, {{"yol", 0}, {"in the course of => esnasında", 0}}},
+    {"senses after a sub-entry are the sub-entry's",
+     "four /x/\n1. dört\n2. dört atlı. fourinhand  dört atlı araba\n3. kravat\n4. kravat gibi bağlanmış\n", {"four"},
+     {{"dört", 0}, {"dört atlı", 0}, {"fourinhand => dört atlı araba", 0}, {"fourinhand => kravat", 0},
+      {"fourinhand => kravat gibi bağlanmış", 0}}},
+    {"... but not after a spelling that is given to both",
+     "abate /x/\n1. abatement  azaltma\n2. azalmak\n", {"abate"},
+     {{"abatement => azaltma", 0}, {"azaltma", 0}, {"azalmak", V}}},
 };
 
 TEST(EntryParserTest, FaultsOfTheSourceAndOfEarlierVersions) {
