@@ -488,7 +488,9 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
     {
       TurkishSpeller* speller = spellers.front();
       const KnowsWord knows = [speller](const std::string& w) { return speller->Knows(w); };
-      for (std::string* text : texts) *text = MendTurkishLeftovers(*text, vocabulary, knows, &stats_);
+      for (std::string* text : texts) {
+        *text = CutEnglishRun(MendTurkishLeftovers(*text, vocabulary, knows, &stats_), english_words, knows, &stats_);
+      }
     }
     MendDigitOne(texts, spellers.front(), &stats_);
     MendLostDiacritics(texts, spellers.front(), &english_words, &stats_);

@@ -2,6 +2,7 @@
 
 #include "tools/compiler/text_repair.h"
 
+#include <algorithm>
 #include <vector>
 
 #include "tools/compiler/labels.h"
@@ -380,6 +381,41 @@ std::string MendTurkishLeftovers(std::string_view text, const WordSet& vocabular
   StripOpeningFragment(&out, stats);
   JoinSplitWords(&out, vocabulary, knows, stats);
   return out;
+}
+
+std::string CutEnglishRun(std::string_view text, const WordSet& english_words, const KnowsWord& knows,
+                          CompileStats* stats) {
+  const std::vector<std::string_view> words = SplitWords(text);
+  size_t i = 0;
+  while (i < words.size()) {
+    size_t end = i;
+    int foreign = 0;
+    while (end < words.size() && IsAsciiLowerWord(words[end]) && english_words.count(std::string(words[end])) > 0) {
+      if (!knows(std::string(words[end]))) ++foreign;
+      ++end;
+    }
+    if (end - i < 2 || foreign < 2) {
+      i = std::max(end, i + 1);
+      continue;
+    }
+    if (i == 0 && words.size() - end >= 2) {
+      stats->Add(Fix::kEnglishRunCut);
+      return std::string(text.substr(words[end].data() - text.data()));
+    }
+    // What stays before the phrase must be Turkish, and whole.
+    bool turkish_before = false;
+    for (size_t w = 0; w < i; ++w) turkish_before = turkish_before || english_words.count(AsciiLower(words[w])) == 0;
+    const std::string_view last = i > 0 ? words[i - 1] : std::string_view();
+    const bool open_end = last == "ve" || last == "veya" || last == "ile" || last == "ya" || last == "yahut";
+    if (i > 0 && end < words.size() && turkish_before && !open_end) {
+      stats->Add(Fix::kEnglishRunCut);
+      std::string kept(text.substr(0, words[i].data() - text.data()));
+      while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+      return kept;
+    }
+    i = end;
+  }
+  return std::string(text);
 }
 
 }  // namespace quillon

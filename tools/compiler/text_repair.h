@@ -92,6 +92,15 @@ using KnowsWord = std::function<bool(const std::string&)>;
 std::string MendTurkishLeftovers(std::string_view text, const WordSet& vocabulary, const KnowsWord& knows,
                                  CompileStats* stats);
 
+// An English phrase of two words or more (words of english_words that knows
+// rejects, two at least) inside a Turkish text, the head of a sub-entry the
+// parser did not see: at the start it is taken off when two words remain
+// ("good will iyi niyet"); after Turkish the text is cut before it
+// ("iaşe ve ibateş confined to bed yatağa düşmüş"). Each cut is counted.
+// REQUIRES: stats != nullptr.
+std::string CutEnglishRun(std::string_view text, const WordSet& english_words, const KnowsWord& knows,
+                          CompileStats* stats);
+
 }  // namespace quillon
 
 #endif  // QUILLON_TOOLS_COMPILER_TEXT_REPAIR_H_

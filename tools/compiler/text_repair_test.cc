@@ -240,5 +240,28 @@ TEST(TurkishLeftoversTest, MendsWhatTheScanLeftAndKeepsWhatIsMeant) {
   EXPECT_EQ(stats.Count(Fix::kSplitWordJoined), 1);
 }
 
+TEST(EnglishRunTest, APhraseOfEnglishWordsLeavesTheTurkish) {
+  const WordSet english = {"good", "will", "confined", "to", "bed", "set", "out", "for", "of", "the", "two",
+                           "choices", "shy", "off", "golf", "hot", "dog"};
+  const WordSet turkish = {"set", "iyi", "niyet", "golf"};
+  const KnowsWord knows = [&turkish](const std::string& w) { return turkish.count(w) > 0; };
+  const std::pair<const char*, const char*> cases[] = {
+      {"good will iyi niyet", "iyi niyet"},
+      {"iaşe ve ibateş confined to bed yatağa düşmüş", "iaşe ve ibateş"},
+      {"daldırmak (fidan) set out for yola çıkmak", "daldırmak (fidan)"},
+      // Too little Turkish left, or none before the phrase, or a conjunction cut off.
+      {"hot dog sandviçi", "hot dog sandviçi"},
+      {"Of the two choices (I.)", "Of the two choices (I.)"},
+      {"veya shy off çekinmek", "veya shy off çekinmek"},
+      // One foreign word is a loanword, not a phrase.
+      {"bir çeşit golf oyunu", "bir çeşit golf oyunu"},
+      {"yüksek set out", "yüksek set out"},
+  };
+  for (const auto& [in, out] : cases) {
+    CompileStats stats;
+    EXPECT_EQ(CutEnglishRun(in, english, knows, &stats), out) << in;
+  }
+}
+
 }  // namespace
 }  // namespace quillon
