@@ -391,9 +391,10 @@ std::string CutEnglishRun(std::string_view text, const WordSet& english_words, c
     size_t end = i;
     int foreign = 0;
     while (end < words.size() && IsAsciiLowerWord(words[end]) && english_words.count(std::string(words[end])) > 0) {
-      if (!knows(std::string(words[end]))) ++foreign;
       ++end;
     }
+    // The speller is asked only about a run of two or more.
+    for (size_t w = i; w < end && end - i >= 2; ++w) foreign += knows(std::string(words[w])) ? 0 : 1;
     if (end - i < 2 || foreign < 2) {
       i = std::max(end, i + 1);
       continue;
