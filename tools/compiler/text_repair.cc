@@ -315,6 +315,11 @@ void RemoveEnglishFormGroups(std::string* text, const KnowsWord& knows, CompileS
 // uzatılabilen ünsüz", "-lik anlamına gelen ek", "l ve ll Charles'a ait").
 void StripOpeningFragment(std::string* text, CompileStats* stats) {
   const std::vector<std::string_view> words = SplitWords(*text);
+  if (words.size() == 2 && words[0] == "kdili") {  // "kdili korku"
+    text->erase(0, words[1].data() - text->data());
+    stats->Add(Fix::kLabelDropped);
+    return;
+  }
   if (words.size() < 3) return;
   if (words[0] == "k" && words[1] == "dili") {
     text->erase(0, words[2].data() - text->data());

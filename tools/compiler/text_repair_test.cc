@@ -214,6 +214,7 @@ TEST(TurkishLeftoversTest, MendsWhatTheScanLeftAndKeepsWhatIsMeant) {
       {"b kuyruksuz veya kısa kuyruklu maymun", "kuyruksuz veya kısa kuyruklu maymun"},
       {"-li böcek ayağında ufak çıkıntı", "böcek ayağında ufak çıkıntı"},
       {"kdili tehlikeli teşebbüs", "tehlikeli teşebbüs"},
+      {"kdili korku", "korku"},
       {"k dili saçma şey", "saçma şey"},
       // ... unless the text is about the letter or the suffix, or too little is left.
       {"r gibi uzatılabilen ünsüz", "r gibi uzatılabilen ünsüz"},
