@@ -66,6 +66,7 @@ const char* FixName(Fix fix) {
     case Fix::kSplitWordJoined: return "split word joined";
     case Fix::kFragmentStripped: return "leftover fragment stripped";
     case Fix::kSubEntrySenseMoved: return "sense moved to its sub-entry";
+    case Fix::kOpenHeadCompleted: return "open head completed";
     case Fix::kEnglishRunCut: return "English phrase taken out of the Turkish";
     case Fix::kEnglishSentenceCut: return "glued English sentence cut";
     case Fix::kCount: break;

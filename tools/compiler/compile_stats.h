@@ -72,6 +72,7 @@ enum class Fix {
   kSplitWordJoined,     // a word split by a stray space or hyphen closed up ("et mek", "çekme - me")
   kFragmentStripped,    // a lone letter or suffix left from a neighbouring line ("b kuyruksuz", "-li böcek")
   kSubEntrySenseMoved,  // a numbered sense after a sub-entry given to the sub-entry ("four" 9. -> fourinhand)
+  kOpenHeadCompleted,   // a head ending in "and" given its last words back ("between you and me")
   kEnglishRunCut,       // an English phrase inside Turkish taken off ("good will iyi niyet")
   kEnglishSentenceCut,  // an English sentence glued after a period ("etmek.He is meddling")
   kCount

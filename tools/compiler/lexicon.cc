@@ -488,6 +488,11 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
     {
       TurkishSpeller* speller = spellers.front();
       const KnowsWord knows = [speller](const std::string& w) { return speller->Knows(w); };
+      for (SourcePair& p : from_eng_tur) {
+        if (headwords[kEnglish].count(p.english) == 0 && CompleteOpenHead(&p.english, &p.turkish, knows)) {
+          stats_.Add(Fix::kOpenHeadCompleted);
+        }
+      }
       for (std::string* text : texts) {
         *text = CutEnglishRun(MendTurkishLeftovers(*text, vocabulary, knows, &stats_), english_words, knows, &stats_);
       }

@@ -424,4 +424,21 @@ std::string CutEnglishRun(std::string_view text, const WordSet& english_words, c
   return std::string(text);
 }
 
+bool CompleteOpenHead(std::string* english, std::string* turkish, const KnowsWord& knows) {
+  const size_t space = english->rfind(' ');
+  if (space == std::string::npos) return false;
+  const std::string_view last = std::string_view(*english).substr(space + 1);
+  if (last != "and" && last != "or" && last != "the" && last != "a" && last != "an") return false;
+  const std::vector<std::string_view> words = SplitWords(*turkish);
+  size_t taken = 0;
+  while (taken + 1 < words.size() && IsAsciiLowerWord(words[taken]) && !knows(std::string(words[taken]))) ++taken;
+  if (taken == 0) return false;
+  const size_t rest = words[taken].data() - turkish->data();
+  std::string head = turkish->substr(0, rest);
+  while (!head.empty() && head.back() == ' ') head.pop_back();
+  *english += " " + head;
+  turkish->erase(0, rest);
+  return true;
+}
+
 }  // namespace quillon

@@ -101,6 +101,13 @@ std::string MendTurkishLeftovers(std::string_view text, const WordSet& vocabular
 std::string CutEnglishRun(std::string_view text, const WordSet& english_words, const KnowsWord& knows,
                           CompileStats* stats);
 
+// A sub-entry head that ends in a word no English phrase ends in ("and",
+// "or", "the", "a", "an") lost its last words to the Turkish: "between you
+// and" -> "me söz aramızda". The ASCII words that open the Turkish and that
+// knows rejects move to the end of the head while a word stays ("between
+// you and me" -> "söz aramızda"). Returns whether anything moved.
+bool CompleteOpenHead(std::string* english, std::string* turkish, const KnowsWord& knows);
+
 }  // namespace quillon
 
 #endif  // QUILLON_TOOLS_COMPILER_TEXT_REPAIR_H_

@@ -264,5 +264,31 @@ TEST(EnglishRunTest, APhraseOfEnglishWordsLeavesTheTurkish) {
   }
 }
 
+TEST(OpenHeadTest, AHeadEndingInAConjunctionTakesItsWordsBack) {
+  const WordSet turkish = {"söz", "aramızda", "ağır", "ceza", "mahkemesi", "ve"};
+  const KnowsWord knows = [&turkish](const std::string& w) { return turkish.count(w) > 0; };
+  struct Case {
+    const char* english;
+    const char* turkish;
+    const char* english_after;
+    const char* turkish_after;
+  };
+  const Case cases[] = {
+      {"between you and", "me söz aramızda", "between you and me", "söz aramızda"},
+      {"between you and", "me and the lamppost söz aramızda", "between you and me and the lamppost", "söz aramızda"},
+      {"oyer and", "terminer ağır ceza mahkemesi", "oyer and terminer", "ağır ceza mahkemesi"},
+      // A head that may end so, Turkish that opens the text, or nothing left: unchanged.
+      {"in case of", "me söz", "in case of", "me söz"},
+      {"bread and", "ve su", "bread and", "ve su"},
+      {"rock and", "roll", "rock and", "roll"},
+  };
+  for (const Case& c : cases) {
+    std::string english = c.english, text = c.turkish;
+    CompleteOpenHead(&english, &text, knows);
+    EXPECT_EQ(english, c.english_after) << c.english;
+    EXPECT_EQ(text, c.turkish_after) << c.english;
+  }
+}
+
 }  // namespace
 }  // namespace quillon
