@@ -496,6 +496,9 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
       for (std::string* text : texts) {
         *text = CutEnglishRun(MendTurkishLeftovers(*text, vocabulary, knows, &stats_), english_words, knows, &stats_);
       }
+      for (SourcePair& p : from_eng_tur) {
+        if (StripHeadwordEnding(p.english, &p.turkish, knows)) stats_.Add(Fix::kFragmentStripped);
+      }
     }
     MendDigitOne(texts, spellers.front(), &stats_);
     MendLostDiacritics(texts, spellers.front(), &english_words, &stats_);

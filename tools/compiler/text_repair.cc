@@ -441,4 +441,15 @@ bool CompleteOpenHead(std::string* english, std::string* turkish, const KnowsWor
   return true;
 }
 
+bool StripHeadwordEnding(const std::string& english, std::string* turkish, const KnowsWord& knows) {
+  const std::vector<std::string_view> words = SplitWords(*turkish);
+  if (words.size() < 3 || words[0].size() < 2 || words[0].size() > 4 || !IsAsciiLowerWord(words[0])) return false;
+  if (english.size() < 5 || english.find(' ') != std::string::npos) return false;
+  if (english.find(words[0][0], english.size() - 4) == std::string::npos || knows(std::string(words[0]))) return false;
+  // "isa peygambere inanan": a name written small.
+  if (words[0][0] == 'i' && knows("İ" + std::string(words[0].substr(1)))) return false;
+  turkish->erase(0, words[1].data() - turkish->data());
+  return true;
+}
+
 }  // namespace quillon

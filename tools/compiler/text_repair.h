@@ -108,6 +108,14 @@ std::string CutEnglishRun(std::string_view text, const WordSet& english_words, c
 // you and me" -> "söz aramızda"). Returns whether anything moved.
 bool CompleteOpenHead(std::string* english, std::string* turkish, const KnowsWord& knows);
 
+// The end of a plural or a spelling of the English headword left at the
+// start of its Turkish: "vae tırtıl" under larva (larvae), "gia tohum kabı"
+// under sporangium (sporangia), "si ayak bileği" under tarsus. The first
+// word, of two to four ASCII letters that knows rejects, goes when its first
+// letter is one of the headword's last four and two words remain. Returns
+// whether it went.
+bool StripHeadwordEnding(const std::string& english, std::string* turkish, const KnowsWord& knows);
+
 }  // namespace quillon
 
 #endif  // QUILLON_TOOLS_COMPILER_TEXT_REPAIR_H_

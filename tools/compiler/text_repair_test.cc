@@ -290,5 +290,24 @@ TEST(OpenHeadTest, AHeadEndingInAConjunctionTakesItsWordsBack) {
   }
 }
 
+TEST(HeadwordEndingTest, TheEndOfAPluralBeforeTheTurkishGoes) {
+  const WordSet turkish = {"tırtıl", "tohum", "ve", "dc", "kabı", "İsa"};
+  const KnowsWord knows = [&turkish](const std::string& w) { return turkish.count(w) > 0; };
+  const std::pair<const char*, const char*> cases[][2] = {
+      {{"larva", "vae tırtıl kurtçuk"}, {"", "tırtıl kurtçuk"}},
+      {{"sporangium", "gia tohum kabı"}, {"", "tohum kabı"}},
+      // A Turkish word, a letter not of the headword's end, or one word left: stays.
+      {{"larva", "ve tırtıl kurtçuk"}, {"", "ve tırtıl kurtçuk"}},
+      {{"larva", "xyz tırtıl kurtçuk"}, {"", "xyz tırtıl kurtçuk"}},
+      {{"larva", "vae tırtıl"}, {"", "vae tırtıl"}},
+      {{"christian", "isa tohum kabı"}, {"", "isa tohum kabı"}},
+  };
+  for (const auto& c : cases) {
+    std::string text = c[0].second;
+    StripHeadwordEnding(c[0].first, &text, knows);
+    EXPECT_EQ(text, c[1].second) << c[0].second;
+  }
+}
+
 }  // namespace
 }  // namespace quillon
