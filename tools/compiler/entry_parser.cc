@@ -168,7 +168,7 @@ bool IsFunctionWord(std::string_view w) {
 std::string MovePrepositionNote(const std::string& item) {
   static const char* const kPrepositions[] = {"with", "up", "of", "out", "to", "from", "on", "for", "at", "in",
                                               "after", "against", "upon", "into", "over", "about", "by",
-                                              "off", "away", "down", "through", "under"};
+                                              "off", "away", "down", "through", "under", "toward", "towards"};
   const std::string trimmed = CollapseSpaces(item);
   const std::vector<std::string_view> words = SplitWords(trimmed);
   size_t i = 0;

@@ -65,9 +65,11 @@ const Case kEnglishCases[] = {
      {"unstick"},
      {{"çıkmak", V}, {"açılmak", V}}},
     {"prepositions a verb takes, written before it, go after it",
-     "depend /x/\n1. from ile asılmak, against veya on ile ihbar etmek, on ile yirmi arası\n",
+     "depend /x/\n1. from ile asılmak, against veya on ile ihbar etmek, on ile yirmi arası, to veya toward ile "
+     "sebep olmak\n",
      {"depend"},
-     {{"asılmak (from ile)", V}, {"ihbar etmek (against/on ile)", V}, {"on ile yirmi arası", 0}}},
+     {{"asılmak (from ile)", V}, {"ihbar etmek (against/on ile)", V}, {"on ile yirmi arası", 0},
+      {"sebep olmak (to/toward ile)", V}}},
     {"an English or Latin ending before the Turkish goes, a Turkish suffix stays",
      "jingo /x/\n1. -goes ulusçuluk taraftarı, -den başka, -e karşı\n",
      {"jingo"},
