@@ -26,6 +26,7 @@ const char* DropName(Drop reason) {
     case Drop::kRecordFull: return "record full";
     case Drop::kScanningTypo: return "typo no rule mends";
     case Drop::kEnglishOpening: return "English word opens the Turkish";
+    case Drop::kLabelOnly: return "label as the translation";
     case Drop::kCount: break;
   }
   return "?";
@@ -62,6 +63,12 @@ const char* FixName(Fix fix) {
     case Fix::kDiacriticRestored: return "recurring typo corrected";
     case Fix::kTypoCorrected: return "typo corrected";
     case Fix::kTypoLeft: return "typo left (no single candidate)";
+    case Fix::kSplitWordJoined: return "split word joined";
+    case Fix::kFragmentStripped: return "leftover fragment stripped";
+    case Fix::kSubEntrySenseMoved: return "sense moved to its sub-entry";
+    case Fix::kOpenHeadCompleted: return "open head completed";
+    case Fix::kEnglishRunCut: return "English phrase taken out of the Turkish";
+    case Fix::kEnglishSentenceCut: return "glued English sentence cut";
     case Fix::kCount: break;
   }
   return "?";

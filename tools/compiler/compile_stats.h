@@ -34,6 +34,7 @@ enum class Drop {
   kRecordFull,             // a translation beyond what one record or its text area holds
   kScanningTypo,           // a translation with a typo no rule may mend, whose headword keeps another
   kEnglishOpening,         // a translation opening with an English word, whose headword keeps another
+  kLabelOnly,              // a usage label standing as the translation ("ABD"), whose headword keeps another
   kCount
 };
 
@@ -68,6 +69,12 @@ enum class Fix {
   kDiacriticRestored,   // a recurring word that lost a diacritic ("buyük", "gecirmek"), mended
   kTypoCorrected,       // a scanning typo with exactly one correct word one letter away
   kTypoLeft,            // a word the spelling dictionary rejects, left as it is (no single candidate)
+  kSplitWordJoined,     // a word split by a stray space or hyphen closed up ("et mek", "çekme - me")
+  kFragmentStripped,    // a lone letter or suffix left from a neighbouring line ("b kuyruksuz", "-li böcek")
+  kSubEntrySenseMoved,  // a numbered sense after a sub-entry given to the sub-entry ("four" 9. -> fourinhand)
+  kOpenHeadCompleted,   // a head ending in "and" given its last words back ("between you and me")
+  kEnglishRunCut,       // an English phrase inside Turkish taken off ("good will iyi niyet")
+  kEnglishSentenceCut,  // an English sentence glued after a period ("etmek.He is meddling")
   kCount
 };
 

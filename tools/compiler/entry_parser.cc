@@ -168,7 +168,7 @@ bool IsFunctionWord(std::string_view w) {
 std::string MovePrepositionNote(const std::string& item) {
   static const char* const kPrepositions[] = {"with", "up", "of", "out", "to", "from", "on", "for", "at", "in",
                                               "after", "against", "upon", "into", "over", "about", "by",
-                                              "off", "away", "down", "through", "under"};
+                                              "off", "away", "down", "through", "under", "toward", "towards"};
   const std::string trimmed = CollapseSpaces(item);
   const std::vector<std::string_view> words = SplitWords(trimmed);
   size_t i = 0;
@@ -328,7 +328,28 @@ ParsedEntry EntryParser::Parse(std::string_view index_headword, std::string_view
   held_.clear();
   see_also_.clear();
   headword_ = entry.headwords[0];
-  for (size_t i = 1; i < lines.size(); ++i) ParseSense(StripSenseNumber(lines[i]), stem, entry_tag, &all);
+  // The source numbers a sub-entry's later senses on, as if they were the
+  // entry's: "8. ... fourinhand bir kişinin sürdüğü dört atlı araba" then
+  // "9. kravat, boyunbağı". A sense after one that ends in a sub-entry
+  // belongs to that sub-entry.
+  // They stay the entry's when it has no sense of its own otherwise.
+  std::string carried;
+  std::vector<size_t> moved;
+  for (size_t i = 1; i < lines.size(); ++i) {
+    const size_t before = all.size();
+    ParseSense(StripSenseNumber(lines[i]), stem, entry_tag, &all);
+    for (size_t t = before; t < all.size() && !carried.empty(); ++t) {
+      if (!all[t].headword.empty()) continue;
+      all[t].headword = carried;
+      moved.push_back(t);
+    }
+    if (all.size() > before) carried = all.back().headword;
+  }
+  if (std::none_of(all.begin(), all.end(), [](const ParsedTranslation& t) { return t.headword.empty(); })) {
+    for (const size_t t : moved) all[t].headword.clear();
+    moved.clear();
+  }
+  stats_->Add(Fix::kSubEntrySenseMoved, static_cast<int64_t>(moved.size()));
   // A long definition is kept when the entry has nothing shorter ("ginkgo").
   const bool has_own =
       std::any_of(all.begin(), all.end(), [](const ParsedTranslation& t) { return t.headword.empty(); });

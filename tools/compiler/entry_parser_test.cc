@@ -65,9 +65,11 @@ const Case kEnglishCases[] = {
      {"unstick"},
      {{"çıkmak", V}, {"açılmak", V}}},
     {"prepositions a verb takes, written before it, go after it",
-     "depend /x/\n1. from ile asılmak, against veya on ile ihbar etmek, on ile yirmi arası\n",
+     "depend /x/\n1. from ile asılmak, against veya on ile ihbar etmek, on ile yirmi arası, to veya toward ile "
+     "sebep olmak\n",
      {"depend"},
-     {{"asılmak (from ile)", V}, {"ihbar etmek (against/on ile)", V}, {"on ile yirmi arası", 0}}},
+     {{"asılmak (from ile)", V}, {"ihbar etmek (against/on ile)", V}, {"on ile yirmi arası", 0},
+      {"sebep olmak (to/toward ile)", V}}},
     {"an English or Latin ending before the Turkish goes, a Turkish suffix stays",
      "jingo /x/\n1. -goes ulusçuluk taraftarı, -den başka, -e karşı\n",
      {"jingo"},
@@ -236,6 +238,13 @@ const Case kFaultCases[] = {
      {{"kör etmek", V}, {"körleştirmek", V}, {"okumak istemek", V}, {"gitmek üzere olmak", V}}},
     {"English text where Turkish should be is dropped",
      "course /x/\n1. yol. in the course of  esnasında, in the course of events\n", {"course"}, {{"yol", 0}, {"in the course of => esnasında", 0}}},
+    {"senses after a sub-entry are the sub-entry's",
+     "four /x/\n1. dört\n2. dört atlı. fourinhand  dört atlı araba\n3. kravat\n4. kravat gibi bağlanmış\n", {"four"},
+     {{"dört", 0}, {"dört atlı", 0}, {"fourinhand => dört atlı araba", 0}, {"fourinhand => kravat", 0},
+      {"fourinhand => kravat gibi bağlanmış", 0}}},
+    {"... but not after a spelling that is given to both",
+     "abate /x/\n1. abatement  azaltma\n2. azalmak\n", {"abate"},
+     {{"abatement => azaltma", 0}, {"azaltma", 0}, {"azalmak", V}}},
 };
 
 TEST(EntryParserTest, FaultsOfTheSourceAndOfEarlierVersions) {

@@ -314,6 +314,15 @@ bool HoldsTypo(const std::string& text, const std::unordered_set<std::string>& t
   return found;
 }
 
+// Whether a Turkish text is nothing but a usage label ("ABD" under
+// "galley west", left when the rest of its sense was cut away).
+bool IsLabelOnly(const std::string& text) {
+  for (const char* label : {"ABD", "A.B.D", "A.B.D.", "İng", "İng.", "k. dili", "kdili"}) {
+    if (text == label) return true;
+  }
+  return false;
+}
+
 // Whether text opens with an English word that the speller rejects, before
 // a Turkish word it knows: the end of a sub-entry's head, or an inflected
 // form, run into the Turkish ("moss kurdayay" under club, "geese kaz"). A
@@ -477,6 +486,21 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
         stats_.Add(Fix::kTurkishEndingGivenBack);
       }
     }
+    {
+      TurkishSpeller* speller = spellers.front();
+      const KnowsWord knows = [speller](const std::string& w) { return speller->Knows(w); };
+      for (SourcePair& p : from_eng_tur) {
+        if (headwords[kEnglish].count(p.english) == 0 && CompleteOpenHead(&p.english, &p.turkish, knows)) {
+          stats_.Add(Fix::kOpenHeadCompleted);
+        }
+      }
+      for (std::string* text : texts) {
+        *text = CutEnglishRun(MendTurkishLeftovers(*text, vocabulary, knows, &stats_), english_words, knows, &stats_);
+      }
+      for (SourcePair& p : from_eng_tur) {
+        if (StripHeadwordEnding(p.english, &p.turkish, knows)) stats_.Add(Fix::kFragmentStripped);
+      }
+    }
     MendDigitOne(texts, spellers.front(), &stats_);
     MendLostDiacritics(texts, spellers.front(), &english_words, &stats_);
     CorrectTypos(texts, spellers, &english_words, &stats_);
@@ -490,6 +514,7 @@ Status Lexicon::Build(const std::vector<DictdEntry>& eng_tur, const std::vector<
     texts.clear();  // the drops below move the texts
     DropFaultyTranslations([&typos](const std::string& text) { return HoldsTypo(text, typos); },
                            Drop::kScanningTypo, from_tur_eng, &from_eng_tur, &stats_);
+    DropFaultyTranslations(IsLabelOnly, Drop::kLabelOnly, from_tur_eng, &from_eng_tur, &stats_);
     TurkishSpeller* speller = spellers.front();
     DropFaultyTranslations(
         [&](const std::string& text) { return OpensInEnglish(text, english_words, uses, speller); },

@@ -2,6 +2,9 @@
 
 #include "tools/compiler/text_repair.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "tools/compiler/labels.h"
 
 namespace quillon {
@@ -240,6 +243,213 @@ void CloseUpColons(std::string* text, CompileStats* stats) {
     text->erase(at + 1, 1);
     stats->Add(Fix::kColonSpace);
   }
+}
+
+}  // namespace quillon
+
+namespace quillon {
+
+namespace {
+
+bool IsAsciiLowerWord(std::string_view w) {
+  if (w.empty()) return false;
+  for (const char c : w) {
+    if (c < 'a' || c > 'z') return false;
+  }
+  return true;
+}
+
+bool IsAllLetters(std::string_view w) {
+  if (w.empty()) return false;
+  for (const char c : w) {
+    if (!IsLetterByte(c)) return false;
+  }
+  return true;
+}
+
+// "müdahale etmek.He is meddling in my concerns" -> "müdahale etmek": a
+// period after a small letter, then a capital and at least two more words.
+void CutGluedSentence(std::string* text, CompileStats* stats) {
+  for (size_t at = text->find('.'); at != std::string::npos; at = text->find('.', at + 1)) {
+    if (at == 0 || at + 1 >= text->size()) break;
+    const unsigned char before = static_cast<unsigned char>((*text)[at - 1]);
+    const char after = (*text)[at + 1];
+    if (!((before >= 'a' && before <= 'z') || before >= 0x80) || after < 'A' || after > 'Z') continue;
+    if (SplitWords(std::string_view(*text).substr(at + 1)).size() < 3) continue;
+    text->erase(at);
+    stats->Add(Fix::kEnglishSentenceCut);
+    return;
+  }
+}
+
+// "yasaklamak (bade, bidden, bidding)", "loş (mer, mest)": a group of two or
+// more comma-separated ASCII words that are no Turkish words.
+void RemoveEnglishFormGroups(std::string* text, const KnowsWord& knows, CompileStats* stats) {
+  for (size_t open = text->find('('); open != std::string::npos; open = text->find('(', open + 1)) {
+    const size_t close = text->find(')', open);
+    if (close == std::string::npos) return;
+    const std::string inner = text->substr(open + 1, close - open - 1);
+    if (inner.find(',') == std::string::npos) continue;
+    bool english = true;
+    for (size_t from = 0; from <= inner.size();) {
+      size_t comma = inner.find(',', from);
+      if (comma == std::string::npos) comma = inner.size();
+      std::string_view item = std::string_view(inner).substr(from, comma - from);
+      from = comma + 1;
+      while (!item.empty() && item.front() == ' ') item.remove_prefix(1);
+      while (!item.empty() && item.back() == ' ') item.remove_suffix(1);
+      english = english && IsAsciiLowerWord(item) && !knows(std::string(item));
+    }
+    if (!english) continue;
+    size_t from = open;
+    while (from > 0 && (*text)[from - 1] == ' ') --from;
+    text->erase(from, close + 1 - from);
+    stats->Add(Fix::kGrammarNoteRemoved);
+    return;
+  }
+}
+
+// "b kuyruksuz ...", "-li böcek ...", "kdili düzensiz", "k dili saçma": what
+// a neighbouring line or a lost label left at the start, taken off when two
+// words remain. A letter or suffix that the text is about stays ("r gibi
+// uzatılabilen ünsüz", "-lik anlamına gelen ek", "l ve ll Charles'a ait").
+void StripOpeningFragment(std::string* text, CompileStats* stats) {
+  const std::vector<std::string_view> words = SplitWords(*text);
+  if (words.size() == 2 && words[0] == "kdili") {  // "kdili korku"
+    text->erase(0, words[1].data() - text->data());
+    stats->Add(Fix::kLabelDropped);
+    return;
+  }
+  if (words.size() < 3) return;
+  if (words[0] == "k" && words[1] == "dili") {
+    text->erase(0, words[2].data() - text->data());
+    stats->Add(Fix::kLabelDropped);
+    return;
+  }
+  const std::string_view first = words[0];
+  bool fragment = first.size() == 1 && first[0] >= 'b' && first[0] <= 'z' && first[0] != 'e' && first[0] != 'o';
+  for (const char* suffix : {"-li", "-lı", "-lu", "-lü", "-siz", "-sız", "-suz", "-süz", "-lik", "-lık", "-luk",
+                             "-lük", "-ci", "-cı", "-cu", "-cü", "-çi", "-çı", "-çu", "-çü", "kdili"}) {
+    fragment = fragment || first == suffix;
+  }
+  if (!fragment || words[1].front() == '(') return;
+  for (const char* tie : {"ve", "veya", "gibi", "ile", "harfi"}) {
+    if (words[1] == tie) return;
+  }
+  for (const char* about : {"harf", "alfabe", "alfebe", "anlam", "edat", " ek"}) {
+    if (first != "kdili" && text->find(about) != std::string::npos) return;
+  }
+  text->erase(0, words[1].data() - text->data());
+  stats->Add(first == "kdili" ? Fix::kLabelDropped : Fix::kFragmentStripped);
+}
+
+bool IsParticle(std::string_view w) {
+  for (const char* p : {"de", "da", "te", "ta", "ki", "mi", "mı", "mu", "mü", "ise", "ile", "ve"}) {
+    if (w == p) return true;
+  }
+  return false;
+}
+
+// "et mek" -> "etmek", "çekme - me" -> "çekmeme".
+void JoinSplitWords(std::string* text, const WordSet& vocabulary, const KnowsWord& knows, CompileStats* stats) {
+  std::vector<std::string> words;
+  for (const std::string_view w : SplitWords(*text)) words.emplace_back(w);
+  std::vector<std::string> out;
+  bool joined_any = false;
+  for (size_t i = 0; i < words.size(); ++i) {
+    const bool hyphen = i + 2 < words.size() && words[i + 1] == "-";
+    const size_t next = hyphen ? i + 2 : i + 1;
+    if (next < words.size() && IsAllLetters(words[i]) && IsAllLetters(words[next]) && !IsParticle(words[next])) {
+      const std::string joined = words[i] + words[next];
+      if (vocabulary.count(joined) > 0 && (!knows(words[i]) || !knows(words[next])) && knows(joined)) {
+        out.push_back(joined);
+        stats->Add(Fix::kSplitWordJoined);
+        joined_any = true;
+        i = next;
+        continue;
+      }
+    }
+    out.push_back(words[i]);
+  }
+  if (!joined_any) return;
+  text->clear();
+  for (const std::string& w : out) *text += (text->empty() ? "" : " ") + w;
+}
+
+}  // namespace
+
+std::string MendTurkishLeftovers(std::string_view text, const WordSet& vocabulary, const KnowsWord& knows,
+                                 CompileStats* stats) {
+  std::string out(text);
+  CutGluedSentence(&out, stats);
+  if (out.find('(') != std::string::npos) RemoveEnglishFormGroups(&out, knows, stats);
+  StripOpeningFragment(&out, stats);
+  JoinSplitWords(&out, vocabulary, knows, stats);
+  return out;
+}
+
+std::string CutEnglishRun(std::string_view text, const WordSet& english_words, const KnowsWord& knows,
+                          CompileStats* stats) {
+  const std::vector<std::string_view> words = SplitWords(text);
+  size_t i = 0;
+  while (i < words.size()) {
+    size_t end = i;
+    int foreign = 0;
+    while (end < words.size() && IsAsciiLowerWord(words[end]) && english_words.count(std::string(words[end])) > 0) {
+      ++end;
+    }
+    // The speller is asked only about a run of two or more.
+    for (size_t w = i; w < end && end - i >= 2; ++w) foreign += knows(std::string(words[w])) ? 0 : 1;
+    if (end - i < 2 || foreign < 2) {
+      i = std::max(end, i + 1);
+      continue;
+    }
+    if (i == 0 && words.size() - end >= 2) {
+      stats->Add(Fix::kEnglishRunCut);
+      return std::string(text.substr(words[end].data() - text.data()));
+    }
+    // What stays before the phrase must be Turkish, and whole.
+    bool turkish_before = false;
+    for (size_t w = 0; w < i; ++w) turkish_before = turkish_before || english_words.count(AsciiLower(words[w])) == 0;
+    const std::string_view last = i > 0 ? words[i - 1] : std::string_view();
+    const bool open_end = last == "ve" || last == "veya" || last == "ile" || last == "ya" || last == "yahut";
+    if (i > 0 && end < words.size() && turkish_before && !open_end) {
+      stats->Add(Fix::kEnglishRunCut);
+      std::string kept(text.substr(0, words[i].data() - text.data()));
+      while (!kept.empty() && kept.back() == ' ') kept.pop_back();
+      return kept;
+    }
+    i = end;
+  }
+  return std::string(text);
+}
+
+bool CompleteOpenHead(std::string* english, std::string* turkish, const KnowsWord& knows) {
+  const size_t space = english->rfind(' ');
+  if (space == std::string::npos) return false;
+  const std::string_view last = std::string_view(*english).substr(space + 1);
+  if (last != "and" && last != "or" && last != "the" && last != "a" && last != "an") return false;
+  const std::vector<std::string_view> words = SplitWords(*turkish);
+  size_t taken = 0;
+  while (taken + 1 < words.size() && IsAsciiLowerWord(words[taken]) && !knows(std::string(words[taken]))) ++taken;
+  if (taken == 0) return false;
+  const size_t rest = words[taken].data() - turkish->data();
+  std::string head = turkish->substr(0, rest);
+  while (!head.empty() && head.back() == ' ') head.pop_back();
+  *english += " " + head;
+  turkish->erase(0, rest);
+  return true;
+}
+
+bool StripHeadwordEnding(const std::string& english, std::string* turkish, const KnowsWord& knows) {
+  const std::vector<std::string_view> words = SplitWords(*turkish);
+  if (words.size() < 3 || words[0].size() < 2 || words[0].size() > 4 || !IsAsciiLowerWord(words[0])) return false;
+  if (english.size() < 5 || english.find(' ') != std::string::npos) return false;
+  if (english.find(words[0][0], english.size() - 4) == std::string::npos || knows(std::string(words[0]))) return false;
+  // "isa peygambere inanan": a name written small.
+  if (words[0][0] == 'i' && knows("İ" + std::string(words[0].substr(1)))) return false;
+  turkish->erase(0, words[1].data() - turkish->data());
+  return true;
 }
 
 }  // namespace quillon

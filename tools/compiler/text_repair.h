@@ -18,12 +18,18 @@
 // - A small l read as a capital I in Turkish text ("öIçü", "Iokanta").
 // - ": " inside a text is closed up to ":", since readers show only what
 //   follows the first ": " of a translation.
+// - Leftovers in the Turkish of English-Turkish: a word split by a stray
+//   space or hyphen ("et mek", "çekme - me"), a lone letter or suffix from a
+//   neighbouring line ("b kuyruksuz", "-li böcek"), English forms in a group
+//   ("(bade, bidden, bidding)"), an English sentence glued after a period
+//   ("etmek.He is meddling") and the glued label "kdili".
 //
 // Thread-safe: pure functions; a WordSet is read-only once built.
 
 #ifndef QUILLON_TOOLS_COMPILER_TEXT_REPAIR_H_
 #define QUILLON_TOOLS_COMPILER_TEXT_REPAIR_H_
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -74,6 +80,41 @@ std::string MendMisreadCapitalI(std::string_view text, const WordSet& vocabulary
 // part of a text after its first ": ", so no text may keep one.
 // REQUIRES: text != nullptr, stats != nullptr.
 void CloseUpColons(std::string* text, CompileStats* stats);
+
+// Whether the spelling dictionary accepts a word (UTF-8).
+using KnowsWord = std::function<bool(const std::string&)>;
+
+// Mends the leftovers listed above in one Turkish text. A split word is
+// joined when the joined word occurs in vocabulary and knows accepts it, and
+// the two parts are not both words (knows is asked only then, so the pass
+// stays cheap); particles ("de", "mi", "ki") stay apart. Each mend is counted.
+// REQUIRES: stats != nullptr.
+std::string MendTurkishLeftovers(std::string_view text, const WordSet& vocabulary, const KnowsWord& knows,
+                                 CompileStats* stats);
+
+// An English phrase of two words or more (words of english_words that knows
+// rejects, two at least) inside a Turkish text, the head of a sub-entry the
+// parser did not see: at the start it is taken off when two words remain
+// ("good will iyi niyet"); after Turkish the text is cut before it
+// ("iaşe ve ibateş confined to bed yatağa düşmüş"). Each cut is counted.
+// REQUIRES: stats != nullptr.
+std::string CutEnglishRun(std::string_view text, const WordSet& english_words, const KnowsWord& knows,
+                          CompileStats* stats);
+
+// A sub-entry head that ends in a word no English phrase ends in ("and",
+// "or", "the", "a", "an") lost its last words to the Turkish: "between you
+// and" -> "me söz aramızda". The ASCII words that open the Turkish and that
+// knows rejects move to the end of the head while a word stays ("between
+// you and me" -> "söz aramızda"). Returns whether anything moved.
+bool CompleteOpenHead(std::string* english, std::string* turkish, const KnowsWord& knows);
+
+// The end of a plural or a spelling of the English headword left at the
+// start of its Turkish: "vae tırtıl" under larva (larvae), "gia tohum kabı"
+// under sporangium (sporangia), "si ayak bileği" under tarsus. The first
+// word, of two to four ASCII letters that knows rejects, goes when its first
+// letter is one of the headword's last four and two words remain. Returns
+// whether it went.
+bool StripHeadwordEnding(const std::string& english, std::string* turkish, const KnowsWord& knows);
 
 }  // namespace quillon
 

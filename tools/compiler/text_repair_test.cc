@@ -193,5 +193,121 @@ TEST(MisreadCapitalITest, MendsOnlyWhereNoWordWritesACapital) {
   }
 }
 
+TEST(TurkishLeftoversTest, MendsWhatTheScanLeftAndKeepsWhatIsMeant) {
+  // What the spelling dictionary knows, and the words of the data.
+  const WordSet known = {"et", "etmek", "yardım", "işlemez", "vaziyette", "çekme", "çekmeme", "siyaseti",
+                         "sen", "sende", "ana", "baba", "ananbaba", "kuyruksuz", "kısa", "maymun", "dil",
+                         "lisan", "yasaklamak", "loş", "müdahale", "böcek", "ayağında", "çıkıntı", "kadın",
+                         "şarkıcı", "gibi", "ünsüz", "saçma", "şey"};
+  const WordSet vocabulary = {"etmek", "vaziyette", "çekmeme", "sende", "ananbaba", "mek"};
+  const KnowsWord knows = [&known](const std::string& w) { return known.count(w) > 0; };
+  const std::pair<const char*, const char*> cases[] = {
+      // Split words: a part is no word and the whole is one.
+      {"yardım et mek", "yardım etmek"},
+      {"işlemez vazi yette", "işlemez vaziyette"},
+      {"dikkati çekme - me siyaseti", "dikkati çekmeme siyaseti"},
+      // Both parts words, or a particle: apart ("sen de", "ana baba").
+      {"sen de gel", "sen de gel"},
+      {"ana baba", "ana baba"},
+      {"mek yok", "mek yok"},
+      // Leftovers at the start.
+      {"b kuyruksuz veya kısa kuyruklu maymun", "kuyruksuz veya kısa kuyruklu maymun"},
+      {"-li böcek ayağında ufak çıkıntı", "böcek ayağında ufak çıkıntı"},
+      {"kdili tehlikeli teşebbüs", "tehlikeli teşebbüs"},
+      {"kdili korku", "korku"},
+      {"k dili saçma şey", "saçma şey"},
+      // ... unless the text is about the letter or the suffix, or too little is left.
+      {"r gibi uzatılabilen ünsüz", "r gibi uzatılabilen ünsüz"},
+      {"l ve ll Charles'a ait", "l ve ll Charles'a ait"},
+      {"-lik anlamına gelen ek", "-lik anlamına gelen ek"},
+      {"-li (soyadlarda kullanılır)", "-li (soyadlarda kullanılır)"},
+      {"b kuyruksuz", "b kuyruksuz"},
+      {"o kadın şarkıcı", "o kadın şarkıcı"},
+      // English forms in a group go; a Turkish gloss stays.
+      {"yasaklamak (bade, bidden, bidding)", "yasaklamak"},
+      {"loş (mer, mest)", "loş"},
+      {"konuşmak (dil, lisan)", "konuşmak (dil, lisan)"},
+      // An English sentence glued after a period.
+      {"müdahale etmek.He is meddling in my concerns", "müdahale etmek"},
+      {"A.B.D. Başkanı", "A.B.D. Başkanı"},
+  };
+  for (const auto& [in, out] : cases) {
+    CompileStats stats;
+    EXPECT_EQ(MendTurkishLeftovers(in, vocabulary, knows, &stats), out) << in;
+  }
+  CompileStats stats;
+  MendTurkishLeftovers("b kuyruksuz kısa maymun et mek", vocabulary, knows, &stats);
+  EXPECT_EQ(stats.Count(Fix::kFragmentStripped), 1);
+  EXPECT_EQ(stats.Count(Fix::kSplitWordJoined), 1);
+}
+
+TEST(EnglishRunTest, APhraseOfEnglishWordsLeavesTheTurkish) {
+  const WordSet english = {"good", "will", "confined", "to", "bed", "set", "out", "for", "of", "the", "two",
+                           "choices", "shy", "off", "golf", "hot", "dog"};
+  const WordSet turkish = {"set", "iyi", "niyet", "golf"};
+  const KnowsWord knows = [&turkish](const std::string& w) { return turkish.count(w) > 0; };
+  const std::pair<const char*, const char*> cases[] = {
+      {"good will iyi niyet", "iyi niyet"},
+      {"iaşe ve ibateş confined to bed yatağa düşmüş", "iaşe ve ibateş"},
+      {"daldırmak (fidan) set out for yola çıkmak", "daldırmak (fidan)"},
+      // Too little Turkish left, or none before the phrase, or a conjunction cut off.
+      {"hot dog sandviçi", "hot dog sandviçi"},
+      {"Of the two choices (I.)", "Of the two choices (I.)"},
+      {"veya shy off çekinmek", "veya shy off çekinmek"},
+      // One foreign word is a loanword, not a phrase.
+      {"bir çeşit golf oyunu", "bir çeşit golf oyunu"},
+      {"yüksek set out", "yüksek set out"},
+  };
+  for (const auto& [in, out] : cases) {
+    CompileStats stats;
+    EXPECT_EQ(CutEnglishRun(in, english, knows, &stats), out) << in;
+  }
+}
+
+TEST(OpenHeadTest, AHeadEndingInAConjunctionTakesItsWordsBack) {
+  const WordSet turkish = {"söz", "aramızda", "ağır", "ceza", "mahkemesi", "ve"};
+  const KnowsWord knows = [&turkish](const std::string& w) { return turkish.count(w) > 0; };
+  struct Case {
+    const char* english;
+    const char* turkish;
+    const char* english_after;
+    const char* turkish_after;
+  };
+  const Case cases[] = {
+      {"between you and", "me söz aramızda", "between you and me", "söz aramızda"},
+      {"between you and", "me and the lamppost söz aramızda", "between you and me and the lamppost", "söz aramızda"},
+      {"oyer and", "terminer ağır ceza mahkemesi", "oyer and terminer", "ağır ceza mahkemesi"},
+      // A head that may end so, Turkish that opens the text, or nothing left: unchanged.
+      {"in case of", "me söz", "in case of", "me söz"},
+      {"bread and", "ve su", "bread and", "ve su"},
+      {"rock and", "roll", "rock and", "roll"},
+  };
+  for (const Case& c : cases) {
+    std::string english = c.english, text = c.turkish;
+    CompleteOpenHead(&english, &text, knows);
+    EXPECT_EQ(english, c.english_after) << c.english;
+    EXPECT_EQ(text, c.turkish_after) << c.english;
+  }
+}
+
+TEST(HeadwordEndingTest, TheEndOfAPluralBeforeTheTurkishGoes) {
+  const WordSet turkish = {"tırtıl", "tohum", "ve", "dc", "kabı", "İsa"};
+  const KnowsWord knows = [&turkish](const std::string& w) { return turkish.count(w) > 0; };
+  const std::pair<const char*, const char*> cases[][2] = {
+      {{"larva", "vae tırtıl kurtçuk"}, {"", "tırtıl kurtçuk"}},
+      {{"sporangium", "gia tohum kabı"}, {"", "tohum kabı"}},
+      // A Turkish word, a letter not of the headword's end, or one word left: stays.
+      {{"larva", "ve tırtıl kurtçuk"}, {"", "ve tırtıl kurtçuk"}},
+      {{"larva", "xyz tırtıl kurtçuk"}, {"", "xyz tırtıl kurtçuk"}},
+      {{"larva", "vae tırtıl"}, {"", "vae tırtıl"}},
+      {{"christian", "isa tohum kabı"}, {"", "isa tohum kabı"}},
+  };
+  for (const auto& c : cases) {
+    std::string text = c[0].second;
+    StripHeadwordEnding(c[0].first, &text, knows);
+    EXPECT_EQ(text, c[1].second) << c[0].second;
+  }
+}
+
 }  // namespace
 }  // namespace quillon
