@@ -1,6 +1,6 @@
 // How often the lookup's fallbacks (assist/assistant.h) put the headword a
 // user meant first, on queries drawn from the real dictionary itself rather
-// than chosen by hand. For each kind, 100 queries with a fixed seed:
+// than chosen by hand. For each kind, 100 queries from a fixed random draw:
 //
 //   folded          a Turkish or English headword with marks, typed without
 //                   them ("sisman" for şişman), in its own direction
