@@ -57,6 +57,8 @@ class Speech {
   // kSamples: every sample synthesized so far, 16-bit mono at sample_rate().
   const std::vector<int16_t>& samples() const { return samples_; }
   int sample_rate() const { return sample_rate_; }
+  // Where the speech goes, as Open was asked.
+  Output output() const { return output_; }
 
  private:
   friend struct SpeechCallbacks;  // espeak-ng's, in speech.cc
