@@ -19,6 +19,7 @@
 #include "app/font_table.h"
 #include "app/main_dialog.h"
 #include "app/main_messages.h"
+#include "app/test_window_options.h"
 #include "controls/icon_button_bar.h"
 #include "engine/test_dictionary.h"
 #include "resources/resources.h"
@@ -131,10 +132,8 @@ class MainDialogLanguageTest : public QObject {
 
  private slots:
   void initTestCase() {
-    InitQuillonResources();
     UseSettingsFolder(QString::fromStdString(dir_.path()));
-    QVERIFY(WriteDatabase(SmallDictionarySource(), dir_.path(), nullptr).ok());
-    fonts_ = std::make_unique<FontTable>(QString());
+    QVERIFY(PrepareWindowTests(dir_.path(), &fonts_));
   }
 
   void firstRunIsEnglish() {

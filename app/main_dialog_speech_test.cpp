@@ -28,9 +28,7 @@ class MainDialogSpeechTest : public QObject {
 
  private slots:
   void initTestCase() {
-    InitQuillonResources();
-    QVERIFY(WriteDatabase(SmallDictionarySource(), dir_.path(), nullptr).ok());
-    fonts_ = std::make_unique<FontTable>(QString());
+    QVERIFY(PrepareWindowTests(dir_.path(), &fonts_));
   }
   void cleanup() { dialog_.reset(); }
 

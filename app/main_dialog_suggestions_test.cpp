@@ -16,6 +16,7 @@
 #include "app/dictionary_app.h"
 #include "app/font_table.h"
 #include "app/main_dialog.h"
+#include "app/test_window_options.h"
 #include "controls/code_page_text.h"
 #include "engine/dictionary_database.h"
 #include "engine/test_dictionary.h"
@@ -33,10 +34,8 @@ class MainDialogSuggestionsTest : public QObject {
 
  private slots:
   void initTestCase() {
-    InitQuillonResources();
     UseSettingsFolder(QString::fromStdString(dir_.path()));
-    QVERIFY(WriteDatabase(SmallDictionarySource(), dir_.path(), nullptr).ok());
-    fonts_ = std::make_unique<FontTable>(QString());
+    QVERIFY(PrepareWindowTests(dir_.path(), &fonts_));
   }
   void init() {
     QFile::remove(QSettings(QString::fromLatin1(kOrganizationName), QString::fromLatin1(kApplicationName)).fileName());

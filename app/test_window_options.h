@@ -8,8 +8,13 @@
 
 #include <QString>
 #include <QTemporaryDir>
+#include <memory>
+#include <string>
 
+#include "app/font_table.h"
 #include "app/main_dialog.h"
+#include "engine/test_dictionary.h"
+#include "resources/resources.h"
 
 namespace quillon {
 
@@ -19,6 +24,16 @@ inline MainDialogOptions TestWindowOptions(const QString& database_dir, const QT
   options.settings_file = scratch.filePath(QStringLiteral("settings.ini"));
   options.filtered_list_dir = scratch.path();
   return options;
+}
+
+// What every main-window test prepares once: the program's pictures, the
+// small test dictionary written into database_dir, and the fonts. False when
+// the dictionary cannot be written.
+inline bool PrepareWindowTests(const std::string& database_dir, std::unique_ptr<FontTable>* fonts) {
+  InitQuillonResources();
+  if (!WriteDatabase(SmallDictionarySource(), database_dir, nullptr).ok()) return false;
+  *fonts = std::make_unique<FontTable>(QString());
+  return true;
 }
 
 }  // namespace quillon

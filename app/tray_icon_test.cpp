@@ -56,9 +56,7 @@ class TrayIconTest : public QObject {
 
  private slots:
   void initTestCase() {
-    InitQuillonResources();
-    QVERIFY(WriteDatabase(SmallDictionarySource(), dir_.path(), nullptr).ok());
-    fonts_ = std::make_unique<FontTable>(QString());
+    QVERIFY(PrepareWindowTests(dir_.path(), &fonts_));
   }
 
   void ClickRules_data() {
